@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Provalto needs to build, test and run. Works as root or through sudo.
+set -euo pipefail
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libzip-dev libcurl4-openssl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core
+    python3
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Files of this system are Windows-1252 on disk and Unicode in memory. Lines are written with
+// CR LF; readers accept CR LF and LF.
+namespace AnsiText {
+
+// Unicode -> Windows-1252 bytes; characters the code page lacks become '?'.
+QByteArray ToAnsi(const QString& text);
+// Windows-1252 bytes -> Unicode.
+QString FromAnsi(const QByteArray& bytes);
+
+// Reads every line of a file (line ends removed). Returns false when the file cannot be opened.
+bool ReadLines(const QString& path, QStringList& lines);
+
+// Writes lines with CR LF ends to a new file beside `path` and renames it over `path` only when
+// everything was written, so a failure never leaves a half-written file where a good one was.
+// On failure returns false and puts a description into *error when given.
+bool WriteLinesAtomic(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Appends one line (CR LF) to a file, creating it when missing; false on any failure.
+bool AppendLine(const QString& path, const QString& line);
+
+} // namespace AnsiText

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The bank's text codec: every three single-byte (Windows-1252) characters become five symbols of a
+// private 32-character alphabet. "-" may separate groups and is ignored when decoding.
+namespace ModEncoding {
+
+QString EncodeText(const QString& text, bool UseSeparator);
+QString DecodeText(const QString& encoded);
+
+// Prepares a data-file line from a plain bank line: "QD:", "NO:" and lines starting with "R" keep
+// their first three characters and get the rest encoded (no separators); other lines are unchanged.
+QString EncodeBankLine(const QString& line);
+// The inverse, for reading a data file back as plain text.
+QString DecodeBankLine(const QString& line);
+
+} // namespace ModEncoding
