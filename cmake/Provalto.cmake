@@ -21,3 +21,33 @@ function(provalto_add_test)
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# provalto_add_library(name [LIBS ...])
+# A module library of every .cpp in the calling folder (not its subfolders); header-only folders
+# give an INTERFACE library so that dependents can link to it already.
+function(provalto_add_library name)
+    cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${L_LIBS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${L_LIBS})
+    endif()
+endfunction()
+
+# provalto_add_tests_in_folder(PREFIX prefix LIBS ...)
+# One test executable per *_test.cpp of the calling folder, so a file that does not build yet
+# stops only its own executable. Files named *_support.cpp are linked into every one of them.
+function(provalto_add_tests_in_folder)
+    cmake_parse_arguments(T "" "PREFIX" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp)
+    foreach(t ${tests})
+        get_filename_component(base ${t} NAME_WE)
+        provalto_add_test(NAME ${T_PREFIX}_${base} SOURCES ${t} ${support} LIBS ${T_LIBS})
+    endforeach()
+endfunction()
