@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The bank's text codec: every three single-byte (Windows-1252) characters become five symbols of a
 // private 32-character alphabet. "-" may separate groups and is ignored when decoding.
 namespace ModEncoding {
 
-QString EncodeText(const QString& text, bool UseSeparator);
-QString DecodeText(const QString& encoded);
+// Encoded texts are plain ASCII (the alphabet and "-"), held as bytes.
+QByteArray EncodeText(const QString& text, bool UseSeparator);
+QString DecodeText(const QByteArray& encoded);
 
 // Prepares a data-file line from a plain bank line: "QD:", "NO:" and lines starting with "R" keep
 // their first three characters and get the rest encoded (no separators); other lines are unchanged.

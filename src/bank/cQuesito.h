@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -7,25 +8,30 @@
 
 class cArgomento;
 
-// One multiple-choice question. Texts (question, note, answers) are held encoded exactly as the
-// data file stores them; only the Visual* getters decode them for display.
+// One multiple-choice question. Texts (question, note, answers) are held exactly as the data file
+// stores them (encoded, Windows-1252 bytes), as compact byte strings rather than UTF-16, because a
+// large bank must fit in little more memory than its file; only the Visual* getters decode them.
 class cQuesito {
 public:
     qint32 Codice = 0;
-    QString Descrizione;       // encoded
     qint32 IDGazzetta = 0;
     qint32 RispostaCorretta = 0; // 1 = A ... 5 = E
     qint32 RispostaData = 0;     // 0 = not answered
     qint32 Difficolta = 0;       // 9 = cancelled
-    QString Note;              // encoded; never used by the print wizard
     QVariant Tag;
+
+    // Stored (encoded) question text and note; the note is never loaded by the print wizard.
+    QByteArray Descrizione() const;
+    void SetDescrizione(const QByteArray& testo);
+    QByteArray Note() const;
+    void SetNote(const QByteArray& testo);
 
     std::shared_ptr<cArgomento> Argomento() const { return m_argomento; }
     void SetArgomento(std::shared_ptr<cArgomento> argomento) { m_argomento = std::move(argomento); }
 
     // Stored (encoded) text of answer Lettera (1 to 5); SubscriptOutOfRange otherwise.
-    QString Risposta(int Lettera) const;
-    void SetRisposta(int Lettera, const QString& testo);
+    QByteArray Risposta(int Lettera) const;
+    void SetRisposta(int Lettera, const QByteArray& testo);
 
     // Decoded display texts: codec, markup and entities, optional lower case (question and note
     // only, trainer only), trimmed.
@@ -48,7 +54,10 @@ public:
     static QString ToVisual(const QString& decoded, bool AllowLowerCase);
 
 private:
-    std::array<QString, 5> m_risposte;
+    // Storage is the implementation's choice (e.g. one packed buffer for all seven texts).
+    QByteArray m_descrizione;
+    QByteArray m_note;
+    std::array<QByteArray, 5> m_risposte;
     std::shared_ptr<cArgomento> m_argomento;
 };
 
