@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Provalto needs to build, test and run. Works as root or through sudo.
+# Installs the Debian packages Provalto needs to build and run; with --for-tests also what the tests
+# use as real peers (LibreOffice reads the built documents). Works as root or through sudo.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -9,6 +10,9 @@ packages=(
     poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core
     python3
 )
+if [ "${1:-}" = "--for-tests" ]; then
+    packages+=(libreoffice-writer-nogui)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
