@@ -1,0 +1,42 @@
+#pragma once
+
+#include "trainer/Avviso.h"
+
+#include <QString>
+
+class cQuesito;
+
+// Test assembly over the global test state (ModGlobal.h): reads gFileDati, gNonMescolare,
+// gIndiceArgomento, gOrdine, gIDIniziale, gNumeroQuesiti, gSetsEsame; writes gDocumento,
+// gRecordBase, gQuesiti and, for the official order, gIDIniziale.
+
+// Loads the bank from the program folder, opens its statistics file, shuffles the answers unless
+// gNonMescolare, filters by topic (not for the exam simulation), orders by gOrdine, keeps the first
+// gNumeroQuesiti (0 = all) and clears the given answers. Throws BankError (for example a topic index
+// the bank does not have); the caller reports it. When a drawing fails, the drawn collection is
+// empty and *messaggioEstrazione (when given) receives the first failure's message text, which the
+// caller shows with AvvisoEstrazione.
+void PreparaTest(QString* messaggioEstrazione = nullptr);
+
+// Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
+// missing. False when it could not be opened (gRecordBase is then a closed record file: the
+// statistics sequences fail their drawing, the others go on).
+bool ApriStatistiche();
+
+// Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");
+// failures are ignored.
+void ScriviLog(const QString& riga);
+
+// "DOM:" + RigaImpostazioni(): the log line of a started test or print.
+QString RigaLogTest();
+
+// "DOM:" + date and time "dd/MM/yyyy HH:mm:ss" + "|" + Codice + "|" + "1" when the given answer is
+// the correct one, else "0": the log line of an answered question (the test window writes it).
+QString RigaLogRisposta(const cQuesito& oQuesito);
+
+// What the set-up window's modal process runs: ScriviLog(RigaLogTest()), then PreparaTest.
+// Throws as PreparaTest.
+void EseguiAssemblaggio(QString* messaggioEstrazione = nullptr);
+
+// The drawing failure as the window shows it: the text, title "Provalto", no icon, OK only.
+Avviso AvvisoEstrazione(const QString& messaggio);
