@@ -10,4 +10,14 @@ inline constexpr const char* TitoloEsame = "Concorso unico per Assistente ammini
 inline constexpr const char* EnteEsaminatore = "Commissione Interregionale per i Concorsi Pubblici";
 inline constexpr const char* SitoProduttore = "https://www.provalto.example";
 
+// Quiz importer (reached only with --importa): the examining body's site and the texts of its files.
+inline constexpr const char* ServerEnte = "quiz.cicp.example";
+inline constexpr const char* PaginaQuizEnte = "http://quiz.cicp.example/bacheca/quesiti-ufficiali";
+inline constexpr const char* TitoloConcorsoImportatore = "Concorso unico per Assistente amministrativo";
+// The line the body prints at the top of every page of its question archives.
+inline constexpr const char* IntestazionePaginaEnte =
+    "COMMISSIONE INTERREGIONALE PER I CONCORSI PUBBLICI - ARCHIVIO UFFICIALE DEI QUESITI";
+// Catalog of the importer's source files and contests, beside the trainer; missing = empty.
+inline constexpr const char* CatalogoImportatore = "importa.cat";
+
 } // namespace Edizione
