@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,13 @@ namespace AnsiText {
 QByteArray ToAnsi(const QString& text);
 // Windows-1252 bytes -> Unicode.
 QString FromAnsi(const QByteArray& bytes);
+QString FromAnsi(const char* data, qsizetype size);
+
+// The whole file as bytes; false when it cannot be opened or read.
+bool ReadBytes(const QString& path, QByteArray& bytes);
+// Views of the lines of `bytes` (CR LF or LF removed; no empty last line after a final line end).
+// The views point into `bytes`, which must outlive them.
+QList<QByteArrayView> SplitLines(const QByteArray& bytes);
 
 // Reads every line of a file (line ends removed). Returns false when the file cannot be opened.
 bool ReadLines(const QString& path, QStringList& lines);

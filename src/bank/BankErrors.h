@@ -41,3 +41,9 @@ public:
     BadFile() : BankError(QStringLiteral("Nome o numero di file non valido")) {}
     explicit BadFile(const QString& description) : BankError(description) {}
 };
+
+// A record number below 1 in the statistics record file.
+class BadRecordNumber : public BankError {
+public:
+    BadRecordNumber() : BankError(QStringLiteral("Numero di record non valido")) {}
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The bank's text codec: every three single-byte (Windows-1252) characters become five symbols of a
@@ -10,11 +11,14 @@ namespace ModEncoding {
 // Encoded texts are plain ASCII (the alphabet and "-"), held as bytes.
 QByteArray EncodeText(const QString& text, bool UseSeparator);
 QString DecodeText(const QByteArray& encoded);
+// True when every run of five symbols (ignoring "-") describes three bytes and nothing is left over.
+bool IsEncodedText(QByteArrayView text);
 
 // Prepares a data-file line from a plain bank line: "QD:", "NO:" and lines starting with "R" keep
 // their first three characters and get the rest encoded (no separators); other lines are unchanged.
 QString EncodeBankLine(const QString& line);
-// The inverse, for reading a data file back as plain text.
+// The inverse, for reading a data file back as plain text: the value is decoded only when it is a
+// valid encoded text, and up to two trailing spaces (the filling of the last group) are removed.
 QString DecodeBankLine(const QString& line);
 
 } // namespace ModEncoding

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -33,6 +34,11 @@ public:
     QByteArray Risposta(int Lettera) const;
     void SetRisposta(int Lettera, const QByteArray& testo);
 
+    // All stored texts at once, in the order question, note, answers 1 to 5: one allocation, the
+    // bank loader's path.
+    static constexpr int NumeroTesti = 7;
+    void SetTesti(const std::array<QByteArrayView, NumeroTesti>& testi);
+
     // Decoded display texts: codec, markup and entities, optional lower case (question and note
     // only, trainer only), trimmed.
     QString VisualDescrizione() const;
@@ -54,10 +60,14 @@ public:
     static QString ToVisual(const QString& decoded, bool AllowLowerCase);
 
 private:
-    // Storage is the implementation's choice (e.g. one packed buffer for all seven texts).
-    QByteArray m_descrizione;
-    QByteArray m_note;
-    std::array<QByteArray, 5> m_risposte;
+    enum Testo { TestoDescrizione = 0, TestoNote = 1, TestoRisposta1 = 2 };
+    QByteArray Testo(int indice) const;
+    void SetTesto(int indice, QByteArrayView testo);
+
+    // The seven texts packed one after another in one buffer; m_fine[i] is where text i ends. A
+    // bank of many questions thus costs one allocation per question for its texts.
+    QByteArray m_testi;
+    std::array<quint32, NumeroTesti> m_fine{};
     std::shared_ptr<cArgomento> m_argomento;
 };
 
