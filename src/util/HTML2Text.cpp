@@ -1,0 +1,394 @@
+#include "HTML2Text.h"
+
+#include "CVAnsi.h"
+#include "HTMLEntities.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kLongLine = 2000;       // a blank after this many characters also breaks the line
+constexpr int kOneLineRowText = 2000; // a row with this much cell text is written cell by cell
+constexpr qint64 kEventIntervalMs = 5;
+constexpr unsigned kTicksBetweenClockReads = 1024;
+
+const QChar kBullet(0x2022); // 149 in Windows-1252
+
+inline bool Is(QChar c, char ascii) {
+    return c.unicode() == static_cast<unsigned char>(ascii);
+}
+
+} // namespace
+
+QString HTML2Text::Convert(const QString& HTMLString, const QString& SaveAsFile) {
+    Reset(HTMLString);
+    Scan();
+    QString result = std::move(m_out);
+    m_out = QString();
+    m_page = nullptr;
+    if (!SaveAsFile.isEmpty())
+        SaveToFile(result, SaveAsFile);
+    return result;
+}
+
+void HTML2Text::Reset(const QString& page) {
+    m_page = page.constData();
+    m_size = page.size();
+    m_pos = 0;
+    m_out = QString();
+    m_inBody = m_inScript = m_inComment = false;
+    m_textStarted = m_blankPending = m_lineBroken = m_paragraphBroken = false;
+    m_orderedList = m_oneLineRow = m_cellStarted = false;
+    m_itemNumber = 0;
+    m_lineLength = 0;
+    m_sinceEvents.start();
+    m_ticks = 0;
+}
+
+void HTML2Text::Scan() {
+    while (m_pos < m_size) {
+        KeepResponsive();
+        const QChar c = m_page[m_pos];
+        if (Is(c, '<') && !m_inComment) {
+            Tag tag;
+            if (!ReadTag(m_pos, tag) || tag.after >= m_size)
+                return;
+            LookAtBlankRun(tag.after);
+            m_pos = tag.after;
+            if (!ApplyTag(tag))
+                return;
+        } else if (!m_inBody || (m_inComment && Is(c, '<'))) {
+            ++m_pos;
+        } else if (!ScanCharacter(c)) {
+            return;
+        }
+    }
+}
+
+// The text after "<" up to ">", or up to "!--" when it begins so (a comment opener needs no ">").
+// False when the page ends first.
+bool HTML2Text::ReadTag(qsizetype lessThan, Tag& tag) const {
+    const qsizetype start = lessThan + 1;
+    qsizetype end = start;
+    while (end < m_size && !Is(m_page[end], '>')) {
+        ++end;
+        if (end - start == 3 && Is(m_page[start], '!') && Is(m_page[start + 1], '-') &&
+            Is(m_page[start + 2], '-')) {
+            tag.upper = QStringLiteral("!--");
+            tag.after = end;
+            return true;
+        }
+    }
+    if (end >= m_size)
+        return false;
+    qsizetype first = start;
+    qsizetype last = end;
+    while (first < last && Is(m_page[first], ' '))
+        ++first;
+    while (last > first && Is(m_page[last - 1], ' '))
+        --last;
+    tag.upper = QString(m_page + first, last - first).toUpper();
+    tag.after = end + 1;
+    return true;
+}
+
+// White space right after a tag: none of it is written when a tag follows; one blank is written
+// when the run ends in a blank before text.
+void HTML2Text::LookAtBlankRun(qsizetype from) {
+    if (m_page[from].unicode() > 32)
+        return;
+    qsizetype end = from;
+    while (end < m_size && m_page[end].unicode() <= 32)
+        ++end;
+    if (end >= m_size)
+        return;
+    m_blankPending = Is(m_page[end], '<') || !Is(m_page[end - 1], ' ');
+}
+
+bool HTML2Text::ApplyTag(const Tag& tag) {
+    const QString& u = tag.upper;
+    if (u.startsWith(QLatin1Char('/'))) {
+        ApplyEndTag(u);
+    } else if (u.startsWith(QLatin1String("TITLE"))) {
+        ApplyTitle();
+    } else if (u.startsWith(QLatin1String("BODY")) && !m_inScript) {
+        m_inBody = true;
+    } else if (IsElement(u, QLatin1String("P")) && !m_inScript) {
+        if (m_textStarted && !m_paragraphBroken) {
+            WriteBlankLine();
+            m_paragraphBroken = true;
+        }
+    } else if (IsElement(u, QLatin1String("TR")) && !m_inScript) {
+        return ApplyRow();
+    } else if (IsElement(u, QLatin1String("TD")) || IsElement(u, QLatin1String("TH"))) {
+        ApplyCell();
+    } else if (u == QLatin1String("BR") || u.startsWith(QLatin1String("TABLE"))) {
+        if (m_textStarted && !m_lineBroken) {
+            WriteLineBreak();
+            m_lineBroken = true;
+        }
+    } else if (IsElement(u, QLatin1String("OPTION"))) {
+        WriteLineBreak();
+        WriteMark(QStringLiteral("\t"));
+    } else if (IsElement(u, QLatin1String("SCRIPT"))) {
+        m_inScript = true;
+    } else if (u.startsWith(QLatin1String("!--")) && m_inBody) {
+        m_inComment = true;
+    } else if (IsElement(u, QLatin1String("OL"))) {
+        WriteBlankLine();
+        m_orderedList = true;
+    } else if (IsElement(u, QLatin1String("UL"))) {
+        WriteBlankLine();
+    } else if (IsElement(u, QLatin1String("LI"))) {
+        ApplyListItem();
+    }
+    return true;
+}
+
+void HTML2Text::ApplyEndTag(const QString& upper) {
+    const QString compact = RemoveBlanks(upper);
+    if (compact.startsWith(QLatin1String("/SCRIPT")))
+        m_inScript = false;
+    if (!m_textStarted)
+        return;
+    const bool endsOrdered = compact.startsWith(QLatin1String("/OL"));
+    if (endsOrdered || compact.startsWith(QLatin1String("/UL"))) {
+        if (!m_paragraphBroken)
+            WriteBlankLine();
+        m_paragraphBroken = true;
+        if (endsOrdered) {
+            m_orderedList = false;
+            m_itemNumber = 0;
+        }
+    }
+}
+
+// The title is copied as it stands, up to the next tag, even before the body.
+void HTML2Text::ApplyTitle() {
+    qsizetype end = m_pos;
+    while (end < m_size && !Is(m_page[end], '<'))
+        ++end;
+    WriteMark(QString(m_page + m_pos, end - m_pos));
+    WriteBlankLine();
+    m_paragraphBroken = true;
+    m_pos = end;
+}
+
+bool HTML2Text::ApplyRow() {
+    const RowKind kind = LookAheadRow(m_pos);
+    if (kind == RowKind::PageEnd)
+        return false;
+    m_oneLineRow = kind == RowKind::OneLine;
+    WriteLineBreak();
+    m_cellStarted = false;
+    m_lineBroken = true;
+    return true;
+}
+
+void HTML2Text::ApplyCell() {
+    if (m_oneLineRow) {
+        if (m_cellStarted)
+            WriteMark(QStringLiteral("   "));
+        m_cellStarted = true;
+    } else {
+        WriteLineBreak(false);
+        m_lineBroken = true;
+    }
+}
+
+void HTML2Text::ApplyListItem() {
+    WriteLineBreak();
+    if (m_orderedList)
+        WriteMark(QString::number(++m_itemNumber) + QStringLiteral(". "));
+    else
+        WriteMark(QString(kBullet) + QLatin1Char(' '));
+    m_lineLength = 2;
+}
+
+// Whether the row that starts here fits on one line: its cells hold fewer than kOneLineRowText
+// characters and no paragraph, line break or nested table. The row ends at its end tag, the
+// table's end tag or the next row; the answer is given as soon as it is known.
+HTML2Text::RowKind HTML2Text::LookAheadRow(qsizetype from) {
+    bool inCell = false;
+    int counted = 0;
+    qsizetype i = from;
+    while (i < m_size) {
+        KeepResponsive();
+        if (!Is(m_page[i], '<')) {
+            if (inCell && ++counted >= kOneLineRowText)
+                return RowKind::Broken;
+            ++i;
+            continue;
+        }
+        Tag tag;
+        if (!ReadTag(i, tag))
+            return RowKind::PageEnd;
+        i = tag.after;
+        const QString& u = tag.upper;
+        const QString compact = RemoveBlanks(u);
+        if (compact == QLatin1String("/TR") || compact == QLatin1String("/TABLE") ||
+            IsElement(u, QLatin1String("TR")))
+            return RowKind::OneLine;
+        if (IsElement(u, QLatin1String("TABLE")))
+            return RowKind::Broken;
+        if (IsElement(u, QLatin1String("TD")) || IsElement(u, QLatin1String("TH")))
+            inCell = true;
+        else if (compact == QLatin1String("/TD") || compact == QLatin1String("/TH"))
+            inCell = false;
+        else if (inCell && (IsElement(u, QLatin1String("P")) || IsElement(u, QLatin1String("BR"))))
+            return RowKind::Broken;
+    }
+    return RowKind::PageEnd;
+}
+
+bool HTML2Text::ScanCharacter(QChar c) {
+    const char16_t code = c.unicode();
+    if (code == ' ') {
+        BlankRule();
+    } else if (code == '-') {
+        return DashRule();
+    } else if (code == '&') {
+        AmpersandRule();
+        return true;
+    } else if (code < 31) {
+        BlankRule(); // line breaks, tabs and other controls count as a blank
+        m_textStarted = true;
+    } else {
+        m_textStarted = true;
+        if (code > 31)
+            WriteVisible(QString(c));
+    }
+    ++m_pos;
+    return true;
+}
+
+void HTML2Text::BlankRule() {
+    if (m_blankPending)
+        return;
+    WriteBlank();
+    m_blankPending = true;
+    if (m_lineLength >= kLongLine) {
+        WriteLineBreak();
+        m_lineLength = 0;
+    }
+}
+
+// A "-" before any text is dropped; in a comment it may start the comment's end "-->".
+bool HTML2Text::DashRule() {
+    if (!m_textStarted) {
+        ++m_pos;
+        return true;
+    }
+    if (!m_inComment) {
+        WriteVisible(QStringLiteral("-"));
+        ++m_pos;
+        return true;
+    }
+    const qsizetype close = FindCommentEnd(m_pos);
+    if (close < 0)
+        return false;
+    m_inComment = false;
+    m_pos = close + 1;
+    return true;
+}
+
+// The first ">" after the dash whose text from the dash, blanks removed, ends in "-->"; -1 if none.
+qsizetype HTML2Text::FindCommentEnd(qsizetype dash) const {
+    for (qsizetype gt = dash + 1; gt < m_size; ++gt) {
+        if (!Is(m_page[gt], '>'))
+            continue;
+        qsizetype k = gt - 1;
+        int dashes = 0;
+        while (dashes < 2 && k >= dash) {
+            if (Is(m_page[k], '-'))
+                ++dashes;
+            else if (!Is(m_page[k], ' '))
+                break;
+            --k;
+        }
+        if (dashes == 2)
+            return gt;
+    }
+    return -1;
+}
+
+// "&name;" with ";" among the next seven characters and no "&" before it is an entity.
+void HTML2Text::AmpersandRule() {
+    for (qsizetype k = 1; k <= 7 && m_pos + k < m_size; ++k) {
+        const QChar c = m_page[m_pos + k];
+        if (Is(c, '&'))
+            break;
+        if (Is(c, ';')) {
+            if (Writing())
+                WriteVisible(HTMLEntities::Decode(QString(m_page + m_pos + 1, k - 1)));
+            m_pos += k + 1;
+            return;
+        }
+    }
+    WriteVisible(QStringLiteral("&"));
+    ++m_pos;
+}
+
+void HTML2Text::WriteVisible(const QString& text) {
+    if (!Writing())
+        return;
+    m_out += text;
+    m_lineLength += static_cast<int>(text.size());
+    m_blankPending = m_lineBroken = m_paragraphBroken = false;
+}
+
+void HTML2Text::WriteBlank() {
+    if (!Writing())
+        return;
+    m_out += QLatin1Char(' ');
+    ++m_lineLength;
+}
+
+void HTML2Text::WriteMark(const QString& text) {
+    if (!Writing())
+        return;
+    m_out += text;
+    m_lineLength += static_cast<int>(text.size());
+}
+
+void HTML2Text::WriteLineBreak(bool startsLine) {
+    if (!Writing())
+        return;
+    m_out += QLatin1String("\r\n");
+    m_lineLength = startsLine ? 0 : m_lineLength + 2;
+}
+
+void HTML2Text::WriteBlankLine() {
+    WriteLineBreak();
+    WriteLineBreak();
+}
+
+void HTML2Text::KeepResponsive() {
+    if (++m_ticks % kTicksBetweenClockReads != 0 || m_sinceEvents.elapsed() < kEventIntervalMs)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    m_sinceEvents.restart();
+}
+
+QString HTML2Text::RemoveBlanks(const QString& text) {
+    QString result = text;
+    result.remove(QLatin1Char(' '));
+    return result;
+}
+
+// "NAME" alone or followed by a blank and attributes.
+bool HTML2Text::IsElement(const QString& upper, QLatin1String name) {
+    return upper.startsWith(name) &&
+           (upper.size() == name.size() || upper.at(name.size()) == QLatin1Char(' '));
+}
+
+void HTML2Text::SaveToFile(const QString& text, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(CVAnsi::ToAnsi(text));
+    file.write("\r\n");
+    file.commit();
+}
