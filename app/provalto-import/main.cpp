@@ -1,0 +1,10 @@
+#include "trainer/importer/impRigaComando.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return impRigaComando().Run(app.arguments().mid(1), out, err);
+}

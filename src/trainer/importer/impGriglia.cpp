@@ -1,0 +1,37 @@
+#include "impGriglia.h"
+
+#include "impErrore.h"
+#include "impFileTesto.h"
+
+void impGriglia::Leggi(const QString& path) {
+    m_risposte.fill(0);
+    m_prossimo = 1;
+    impFileTesto file(path);
+    QString riga;
+    while (file.LeggiRiga(riga)) {
+        riga = impFileTesto::NormalizzaSpazi(riga);
+        if (riga.isEmpty()) {
+            continue;
+        }
+        const QString numero = QStringLiteral("%1 ").arg(m_prossimo, 4, 10, QLatin1Char('0'));
+        if (!riga.startsWith(numero, Qt::CaseInsensitive)) {
+            continue;
+        }
+        if (m_prossimo > MaxQuesiti) {
+            throw impErrore(
+                path, file.NumeroRiga(),
+                QStringLiteral("la griglia contiene più di %1 risposte numerate").arg(MaxQuesiti));
+        }
+        // The line is trimmed and longer than "0001 ", so the sixth character exists.
+        const QChar lettera = riga.at(5).toUpper();
+        m_risposte[m_prossimo] = static_cast<qint16>(lettera.unicode() - u'A' + 1);
+        ++m_prossimo;
+    }
+}
+
+qint16 impGriglia::Risposta(int numero) const {
+    if (numero < 1 || numero > MaxQuesiti) {
+        return 0;
+    }
+    return m_risposte[numero];
+}
