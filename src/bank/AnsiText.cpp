@@ -12,7 +12,7 @@ namespace {
 // once from the system converter, so every conversion after that is a plain lookup.
 struct CodePage {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, char> fromUnicode; // only the characters outside Latin-1's direct range
+    QHash<char16_t, char> fromUnicode; // the characters of 0x80-0x9F
 
     CodePage() {
         QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
@@ -20,7 +20,7 @@ struct CodePage {
             const char byte = static_cast<char>(b);
             QString ch = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString();
             toUnicode[b] = ch.size() == 1 ? ch.at(0).unicode() : static_cast<char16_t>(b);
-            if (toUnicode[b] != b)
+            if (b >= 0x80 && b < 0xA0)
                 fromUnicode.insert(toUnicode[b], byte);
         }
     }
