@@ -1,0 +1,247 @@
+#include "CFogliatore.h"
+
+#include "FogliatoreImpaginazione.h"
+#include "bank/AnsiText.h"
+#include "bank/BankErrors.h"
+#include "bank/Edizione.h"
+#include "bank/ProgramFolder.h"
+#include "bank/cDocumento.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kIntestazione = QStringLiteral("provalto K44B SaveFile");
+const QChar kTab = QLatin1Char('\t');
+constexpr int kRispostePerQuesito = 3;
+constexpr int kCoppiePerRiga = 10;
+
+// The lines the wizard needs of a hand-off file: the header, and when it is the session header, the
+// bank file name and the code list.
+struct FilePassaggio {
+    bool riconosciuto = false;
+    QString fileDati;
+    QStringList codici;
+};
+
+QString RigaMancante(int numero, const QString& path) {
+    return QStringLiteral("Il file dei quesiti da stampare \"%1\" è incompleto: manca la riga %2.")
+        .arg(path)
+        .arg(numero);
+}
+
+FilePassaggio LeggiFilePassaggio(const QString& path) {
+    QStringList righe;
+    if (!AnsiText::ReadLines(path, righe))
+        throw LoadFailure(
+            LoadFailure::Kind::HandOffUnreadable,
+            QStringLiteral("Impossibile leggere il file dei quesiti da stampare \"%1\".").arg(path));
+    if (righe.isEmpty())
+        throw LoadFailure(LoadFailure::Kind::LineMissing, RigaMancante(1, path));
+    FilePassaggio file;
+    if (righe[0] != kIntestazione)
+        return file;
+    for (int numero = 2; numero <= 4; ++numero)
+        if (righe.size() < numero)
+            throw LoadFailure(LoadFailure::Kind::LineMissing, RigaMancante(numero, path));
+    const QStringList impostazioni = righe[1].split(QLatin1Char('|'));
+    if (impostazioni.size() < 3)
+        throw LoadFailure(
+            LoadFailure::Kind::SettingsLineShort,
+            QStringLiteral("La riga delle impostazioni di \"%1\" non indica l'archivio dei quesiti.")
+                .arg(path));
+    file.riconosciuto = true;
+    file.fileDati = impostazioni[2].trimmed();
+    file.codici = righe[3].split(QLatin1Char(';'));
+    return file;
+}
+
+// The bank comes from the program folder whatever folder its name carries, as the bank loader of the
+// print wizard reads it.
+void CaricaArchivio(cDocumento& archivio, const QString& fileDati) {
+    const QString percorso = BuildPath(ProgramFolder(), QFileInfo(fileDati).fileName());
+    const QFileInfo info(percorso);
+    if (!info.isFile() || !info.isReadable())
+        throw LoadFailure(
+            LoadFailure::Kind::BankUnreadable,
+            QStringLiteral("L'archivio dei quesiti \"%1\" manca o non è leggibile.").arg(percorso));
+    archivio.LoadFromText(fileDati);
+    const int argomenti = archivio.Argomenti().Count();
+    if (argomenti != Edizione::NumeroArgomentiEdizione)
+        throw LoadFailure(LoadFailure::Kind::WrongTopicCount,
+                          QStringLiteral("L'archivio dei quesiti \"%1\" contiene %2 argomenti invece di %3.")
+                              .arg(percorso)
+                              .arg(argomenti)
+                              .arg(Edizione::NumeroArgomentiEdizione));
+}
+
+// A code element is numeric when it is a whole number, blanks around it allowed.
+bool ComeNumero(const QString& elemento, qint64& numero) {
+    bool ok = false;
+    numero = elemento.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+void AggiungiQuesito(cQuesiti& quesiti, const cQuesiti& archivio, qint64 codice) {
+    const QuesitoPtr quesito = codice >= INT32_MIN && codice <= INT32_MAX
+                                   ? archivio.ItemByCodice(static_cast<qint32>(codice))
+                                   : nullptr;
+    if (!quesito)
+        throw LoadFailure(
+            LoadFailure::Kind::CodeNotInBank,
+            QStringLiteral("Il quesito con codice %1 non è presente nell'archivio dei quesiti.").arg(codice));
+    try {
+        quesiti.AddObject(quesito);
+    } catch (const DuplicateKey&) {
+        throw LoadFailure(
+            LoadFailure::Kind::CodeListedTwice,
+            QStringLiteral("Il quesito con codice %1 è elencato più di una volta.").arg(codice));
+    }
+}
+
+QString Lettera(int posizione) {
+    return posizione >= 1 && posizione <= 26 ? QString(QChar(u'A' + posizione - 1)) : QStringLiteral("?");
+}
+
+} // namespace
+
+CFogliatore::CFogliatore(QObject* parent) : QObject(parent) {}
+
+QString CFogliatore::ResolveSessionPath(const QString& fileSessione) {
+    if (fileSessione.contains(QLatin1Char('/')))
+        return fileSessione;
+    return BuildPath(ProgramFolder(), fileSessione);
+}
+
+void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffle) {
+    m_quesiti.Clear();
+    m_quesiti.SetRispostePerQuesito(kRispostePerQuesito);
+    try {
+        const FilePassaggio file = LeggiFilePassaggio(sNomeFile);
+        if (!file.riconosciuto)
+            return;
+        cDocumento archivio;
+        CaricaArchivio(archivio, file.fileDati);
+        for (const QString& elemento : file.codici) {
+            qint64 codice = 0;
+            if (ComeNumero(elemento, codice))
+                AggiungiQuesito(m_quesiti, *archivio.Quesiti(), codice);
+        }
+    } catch (const LoadFailure&) {
+        m_quesiti.Clear();
+        throw;
+    }
+    if (bShuffle)
+        m_quesiti.ShuffleAnswers();
+}
+
+QString CFogliatore::FlattenText(QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+QString CFogliatore::QuestionLine(int n, const cQuesito& quesito, bool numbered) const {
+    QString riga = FlattenText(quesito.VisualDescrizione());
+    if (numbered)
+        riga.prepend(QString::number(n) + QStringLiteral(". "));
+    if (m_mostraArgomenti || m_mostraCodici || m_mostraDifficolta)
+        riga += QStringLiteral("  (") + DettagliQuesito(quesito) + QLatin1Char(')');
+    return riga;
+}
+
+QString CFogliatore::DettagliQuesito(const cQuesito& quesito) const {
+    QString dettagli;
+    if (m_mostraArgomenti) {
+        const auto argomento = quesito.Argomento();
+        dettagli += argomento ? argomento->Descrizione : QString();
+        if (m_mostraCodici || m_mostraDifficolta)
+            dettagli += QStringLiteral(", ");
+    }
+    if (m_mostraCodici) {
+        dettagli += QStringLiteral("n.") + QString::number(quesito.IDGazzetta);
+        if (m_mostraDifficolta)
+            dettagli += QStringLiteral(", ");
+    }
+    if (m_mostraDifficolta && quesito.Difficolta >= 1 && quesito.Difficolta <= 3)
+        dettagli += QString(quesito.Difficolta, QLatin1Char('*'));
+    return dettagli;
+}
+
+DeliveryResult CFogliatore::Build() {
+    BuildDocument();
+    return m_delivery.Deliver(m_documento);
+}
+
+void CFogliatore::BuildDocument() {
+    m_documento = DocDocument();
+    FogliatoreImpaginazione::CreateStyles(m_documento, m_formato);
+    FogliatoreImpaginazione::SetupPage(m_documento);
+    FogliatoreImpaginazione::SetDocProperties(m_documento);
+    const int n = m_quesiti.Count();
+    emit OnSetMax(n);
+    emit OnSetCurrent(0);
+    if (m_formato == FormatoRighe)
+        ScriviRighe();
+    else if (m_formato == FormatoColonne)
+        ScriviColonne();
+    emit OnSetCurrent(n);
+    m_documento.AddPageBreak();
+    m_documento.AddParagraph(QString());
+    emit OnSetMax(n);
+    emit OnSetCurrent(0);
+    ScriviGriglia();
+}
+
+void CFogliatore::ScriviRighe() {
+    int i = 0;
+    for (const QuesitoPtr& quesito : m_quesiti) {
+        emit OnSetCurrent(++i);
+        m_documento.AddParagraph(QuestionLine(i, *quesito, true), QStringLiteral("Domanda"));
+        for (int k = 1; k <= kRispostePerQuesito; ++k)
+            m_documento.AddParagraph(Lettera(k) + QStringLiteral(") ") +
+                                         FlattenText(quesito->VisualRisposta(k)),
+                                     QStringLiteral("Risposta"));
+    }
+}
+
+void CFogliatore::ScriviColonne() {
+    const int inizio = m_documento.End();
+    QStringList intestazione{QStringLiteral("N."), QStringLiteral("Domanda")};
+    for (int k = 1; k <= kRispostePerQuesito; ++k)
+        intestazione << Lettera(k);
+    m_documento.AddParagraph(intestazione.join(kTab));
+    int i = 0;
+    for (const QuesitoPtr& quesito : m_quesiti) {
+        emit OnSetCurrent(++i);
+        QString riga = QString::number(i) + kTab + QuestionLine(i, *quesito, false);
+        for (int k = 1; k <= kRispostePerQuesito; ++k)
+            riga += kTab + FlattenText(quesito->VisualRisposta(k));
+        m_documento.AddParagraph(riga);
+    }
+    DocTable* tabella = m_documento.ConvertToTable(inizio, kTab);
+    FogliatoreImpaginazione::FormatQuestionTable(*tabella);
+}
+
+void CFogliatore::ScriviGriglia() {
+    const int inizio = m_documento.End();
+    const int n = m_quesiti.Count();
+    QString riga;
+    int k = 0;
+    for (const QuesitoPtr& quesito : m_quesiti) {
+        riga += QString::number(++k) + kTab + Lettera(quesito->RispostaCorretta) + kTab;
+        if (k % kCoppiePerRiga == 0) {
+            emit OnSetCurrent(k);
+            riga.chop(1);
+            m_documento.AddParagraph(riga);
+            riga.clear();
+        }
+    }
+    if (!riga.isEmpty()) {
+        riga.chop(1);
+        m_documento.AddParagraph(riga);
+    }
+    emit OnSetCurrent(n);
+    if (DocTable* griglia = m_documento.ConvertToTable(inizio, kTab))
+        FogliatoreImpaginazione::FormatAnswerGrid(*griglia);
+}

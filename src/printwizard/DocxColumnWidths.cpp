@@ -1,0 +1,81 @@
+#include "DocxColumnWidths.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Average advance of a character of a proportional font, as a share of its size.
+constexpr double kCharWidthShare = 0.5;
+constexpr double kMinimumWidth = 12;
+
+qsizetype LongestWord(const QString& text) {
+    qsizetype longest = 0;
+    qsizetype current = 0;
+    for (QChar c : text) {
+        current = c.isSpace() ? 0 : current + 1;
+        longest = std::max(longest, current);
+    }
+    return longest;
+}
+
+} // namespace
+
+DocxColumnWidths::DocxColumnWidths(const DocDocument& document, double availableWidth)
+    : m_document(document), m_available(availableWidth) {}
+
+std::vector<double> DocxColumnWidths::Of(const DocTable& table) const {
+    const int columns = table.ColumnCount();
+    std::vector<double> widths(columns, 0);
+    if (columns == 0)
+        return widths;
+    if (table.Widths() == DocTableWidths::FitContents) {
+        FitContents(table, widths);
+        return widths;
+    }
+    double used = 0;
+    int unset = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (auto own = table.ColumnWidth(c))
+            used += *own;
+        else
+            ++unset;
+    }
+    const double share = unset > 0 ? std::max(kMinimumWidth, (m_available - used) / unset) : 0;
+    for (int c = 0; c < columns; ++c)
+        widths[c] = table.ColumnWidth(c).value_or(share);
+    return widths;
+}
+
+// The automatic table layout of HTML and word processors: every column gets at least its longest
+// word and grows towards its longest text in proportion to what it lacks.
+void DocxColumnWidths::FitContents(const DocTable& table, std::vector<double>& widths) const {
+    const int columns = table.ColumnCount();
+    const double padding = table.LeftPadding() + table.RightPadding();
+    std::vector<double> least(columns, kMinimumWidth), most(columns, kMinimumWidth);
+    for (int r = 0; r < table.RowCount(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const DocCell& cell = table.Cell(r, c);
+            const double charWidth = AverageCharWidth(cell);
+            least[c] = std::max(least[c], LongestWord(cell.text) * charWidth + padding);
+            most[c] = std::max(most[c], cell.text.size() * charWidth + padding);
+        }
+    }
+    const double sumLeast = std::accumulate(least.begin(), least.end(), 0.0);
+    const double sumMost = std::accumulate(most.begin(), most.end(), 0.0);
+    for (int c = 0; c < columns; ++c) {
+        if (sumMost <= m_available)
+            widths[c] = most[c];
+        else if (sumLeast >= m_available)
+            widths[c] = least[c] * m_available / sumLeast;
+        else
+            widths[c] = least[c] + (m_available - sumLeast) * (most[c] - least[c]) / (sumMost - sumLeast);
+    }
+}
+
+double DocxColumnWidths::AverageCharWidth(const DocCell& cell) const {
+    const DocStyle* style = m_document.Style(cell.style);
+    const double size = style != nullptr && style->size ? *style->size : NormalFontSize;
+    const bool bold = style != nullptr && style->bold.value_or(false);
+    return size * kCharWidthShare * (bold ? 1.1 : 1.0);
+}

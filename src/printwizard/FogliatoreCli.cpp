@@ -1,0 +1,118 @@
+#include "FogliatoreCli.h"
+
+#include "CFogliatore.h"
+#include "DocxPackager.h"
+#include "bank/BankVariant.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kProgramma = QStringLiteral("FogliatoreK44");
+
+} // namespace
+
+bool FogliatoreCli::Richiesto(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--docx")) ||
+           (arguments.size() == 1 &&
+            (arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")));
+}
+
+void FogliatoreCli::Uso(QTextStream& out) {
+    out << "Uso: " << kProgramma
+        << " --docx DOCUMENTO.docx [--formato righe|colonne] [--senza-argomenti] [--senza-codici] [*]FILE\n"
+           "Crea senza finestre il documento dei quesiti elencati nel file di passaggio FILE.\n"
+           "  --docx DOCUMENTO.docx  il documento da scrivere (sostituito se esiste)\n"
+           "  --formato righe        un quesito dopo l'altro (predefinito)\n"
+           "  --formato colonne      una tabella di quesiti\n"
+           "  --senza-argomenti      non scrive l'argomento accanto al testo della domanda\n"
+           "  --senza-codici         non riporta il numero identificativo della domanda\n"
+           "  *FILE                  mescola le risposte; un nome senza cartella si cerca nella\n"
+           "                         cartella del programma\n";
+}
+
+bool FogliatoreCli::Leggi(const QStringList& arguments, Opzioni& opzioni, QString& errore) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argomento = arguments[i];
+        const bool conValore =
+            argomento == QLatin1String("--docx") || argomento == QLatin1String("--formato");
+        if (conValore && i + 1 >= arguments.size()) {
+            errore = QStringLiteral("manca il valore di %1").arg(argomento);
+            return false;
+        }
+        if (argomento == QLatin1String("--help") || argomento == QLatin1String("-h")) {
+            opzioni.aiuto = true;
+        } else if (argomento == QLatin1String("--docx")) {
+            opzioni.docx = arguments[++i];
+        } else if (argomento == QLatin1String("--formato")) {
+            const QString formato = arguments[++i];
+            if (formato != QLatin1String("righe") && formato != QLatin1String("colonne")) {
+                errore = QStringLiteral("formato sconosciuto \"%1\" (righe o colonne)").arg(formato);
+                return false;
+            }
+            opzioni.formato =
+                formato == QLatin1String("righe") ? CFogliatore::FormatoRighe : CFogliatore::FormatoColonne;
+        } else if (argomento == QLatin1String("--senza-argomenti")) {
+            opzioni.argomenti = false;
+        } else if (argomento == QLatin1String("--senza-codici")) {
+            opzioni.codici = false;
+        } else if (argomento.startsWith(QLatin1String("--"))) {
+            errore = QStringLiteral("opzione sconosciuta \"%1\"").arg(argomento);
+            return false;
+        } else if (!opzioni.passaggio.isEmpty() || opzioni.mescola) {
+            errore = QStringLiteral("un solo file di passaggio, per favore (anche \"%1\")").arg(argomento);
+            return false;
+        } else {
+            opzioni.mescola = argomento.startsWith(QLatin1Char('*'));
+            opzioni.passaggio = (opzioni.mescola ? argomento.mid(1) : argomento).trimmed();
+        }
+    }
+    if (opzioni.aiuto)
+        return true;
+    if (opzioni.docx.isEmpty())
+        errore = QStringLiteral("manca --docx con il documento da scrivere");
+    else if (opzioni.passaggio.isEmpty())
+        errore = QStringLiteral("manca il file di passaggio dei quesiti da stampare");
+    return errore.isEmpty();
+}
+
+int FogliatoreCli::Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Opzioni opzioni;
+    QString errore;
+    if (!Leggi(arguments, opzioni, errore)) {
+        err << kProgramma << ": " << errore << "\n";
+        Uso(err);
+        return 1;
+    }
+    if (opzioni.aiuto) {
+        Uso(out);
+        return 0;
+    }
+    SetBankVariant(BankVariant::PrintWizard);
+    CFogliatore fogliatore;
+    try {
+        fogliatore.CaricaQuesitiDaSessione(CFogliatore::ResolveSessionPath(opzioni.passaggio),
+                                           opzioni.mescola);
+        if (fogliatore.Quesiti().Count() == 0)
+            err << kProgramma << ": attenzione, il file di passaggio non elenca quesiti da stampare\n";
+        fogliatore.SetFormato(opzioni.formato);
+        fogliatore.SetMostraArgomenti(opzioni.argomenti);
+        fogliatore.SetMostraCodici(opzioni.codici);
+        fogliatore.SetMostraDifficolta(false); // the wizard never offers it
+        fogliatore.BuildDocument();
+        DocxPackager::Save(fogliatore.Documento(), opzioni.docx);
+    } catch (const LoadFailure& failure) {
+        err << kProgramma << ": " << failure.Description() << "\n";
+        return 1;
+    } catch (const DocxError& failure) {
+        err << kProgramma << ": il documento \"" << opzioni.docx
+            << "\" non è stato scritto: " << failure.Description() << "\n";
+        return 1;
+    } catch (const std::exception& failure) {
+        err << kProgramma << ": errore inaspettato: " << failure.what() << "\n";
+        return 1;
+    }
+    out << "Documento scritto: " << QDir::toNativeSeparators(opzioni.docx) << " ("
+        << fogliatore.Quesiti().Count() << " quesiti)\n";
+    return 0;
+}
