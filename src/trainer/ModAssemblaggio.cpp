@@ -57,7 +57,8 @@ QuesitiPtr SimulazioneEsame(QString* messaggio) {
         QString errore;
         const auto estratti = gDocumento->Quesiti()->GetRandomized(&sorter, &errore);
         Annota(messaggio, errore);
-        for (const QuesitoPtr& quesito : *estratti->GetFirstN(set->NumeroDomande)) {
+        const QuesitiPtr primi = estratti->GetFirstN(set->NumeroDomande);
+        for (const QuesitoPtr& quesito : *primi) {
             try {
                 uniti->AddObject(quesito);
             } catch (const BankError&) {
