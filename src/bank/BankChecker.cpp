@@ -175,7 +175,9 @@ void BankChecker::CheckQuestions() {
     if (m_questions.empty())
         Problem(0, QStringLiteral("no questions"));
     QHash<QString, int> lineByText;
-    QHash<qint32, int> lineById;
+    // Official numbers are unique within a topic: banks built by the quiz importer restart them
+    // with each topic, as the examining body numbers each archive from 1.
+    QHash<qint64, int> lineById;
     for (const Question& q : m_questions) {
         CheckQuestion(q);
         const QString key = q.text[0].simplified().toLower();
@@ -185,12 +187,13 @@ void BankChecker::CheckQuestions() {
                 QStringLiteral("same question text as the question at line %1").arg(lineByText.value(key)));
         else if (!key.isEmpty())
             lineByText.insert(key, q.line);
-        if (lineById.contains(q.id))
+        const qint64 idKey = (static_cast<qint64>(q.topic) << 32) | static_cast<quint32>(q.id);
+        if (lineById.contains(idKey))
             Problem(q.line, QStringLiteral("official number %1 already used at line %2")
                                 .arg(q.id)
-                                .arg(lineById.value(q.id)));
+                                .arg(lineById.value(idKey)));
         else
-            lineById.insert(q.id, q.line);
+            lineById.insert(idKey, q.line);
     }
 }
 

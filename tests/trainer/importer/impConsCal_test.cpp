@@ -1,4 +1,4 @@
-#include "ImportFixture_support.h"
+#include "ImportFixture.h"
 #include "bank/AnsiText.h"
 #include "bank/ModEncoding.h"
 #include "bank/cDocumento.h"

@@ -1,4 +1,4 @@
-#include "ImportFixture_support.h"
+#include "ImportFixture.h"
 
 #include "bank/Edizione.h"
 
@@ -41,7 +41,7 @@ QStringList RigheArchivio(const std::vector<Quesito>& quesiti, const QString& ti
                           const QString& titolo2) {
     QStringList righe{QString::fromUtf8(Edizione::IntestazionePaginaEnte),
                       QStringLiteral("CODICE CONCORSO: 7"),
-                      QString(),
+                      QStringLiteral("Prova preselettiva"),
                       titolo1,
                       titolo2,
                       QStringLiteral("BANCA-DATI DEI QUESITI"),

@@ -1,0 +1,58 @@
+#include "impScaricatore.h"
+
+#include "bank/ProgramFolder.h"
+#include "util/CVAnsi.h"
+#include "util/CVDownloadRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+impScaricatore::impScaricatore(const QString& server, const QString& cartellaDoc)
+    : m_server(server), m_cartellaDoc(cartellaDoc) {}
+
+bool impScaricatore::AssicuraCartellaDoc() const {
+    if (!QFileInfo(m_cartellaDoc).isDir()) {
+        QDir().mkpath(m_cartellaDoc);
+    }
+    return QFileInfo(m_cartellaDoc).isDir();
+}
+
+impScaricatore::Esito impScaricatore::Scarica(const QString& nomeFile) const {
+    CVDownloadRequest richiesta;
+    richiesta.Clear();
+    if (!richiesta.Connect(m_server, QString())) {
+        return Esito::ConnectFallito;
+    }
+    QString contenuto;
+    if (!richiesta.Execute(QLatin1String(PercorsoBacheca) + nomeFile, contenuto, QStringLiteral("GET"),
+                           false)) {
+        richiesta.Disconnect();
+        return Esito::ExecuteFallito;
+    }
+    richiesta.Disconnect();
+    QSaveFile file(BuildPath(m_cartellaDoc, nomeFile));
+    const QByteArray bytes = CVAnsi::ToAnsi(contenuto); // one character per byte received
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return Esito::ScritturaFallita;
+    }
+    return Esito::Ok;
+}
+
+QString impScaricatore::Motivo(Esito esito) {
+    switch (esito) {
+    case Esito::ConnectFallito:
+        return QStringLiteral(" (DL.Connect failed)");
+    case Esito::ExecuteFallito:
+        return QStringLiteral(" (DL.Execute failed)");
+    case Esito::ScritturaFallita:
+        return QStringLiteral(" (scrittura del file non riuscita)");
+    case Esito::Ok:
+        break;
+    }
+    return {};
+}
+
+QString impScaricatore::CartellaDocPredefinita() {
+    return BuildPath(ProgramFolder(), QStringLiteral("Doc"));
+}
