@@ -100,6 +100,8 @@ QString QtDialogService::AskSaveFileName(const FileRequest& request) {
 }
 
 QString QtDialogService::ToQtFilter(const QString& pipeFilter) {
+    if (!pipeFilter.contains(QLatin1Char('|')))
+        return pipeFilter; // already in Qt's form
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {

@@ -1,0 +1,28 @@
+#include "trainer/ui/Main.h"
+#include "trainer/PreparaStampaCli.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace {
+
+QStringList Argomenti(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QStringList args = Argomenti(argc, argv);
+    // Modes beyond the windows come first and need no display.
+    if (PreparaStampaCli::Richiesta(args))
+        return PreparaStampaCli::Main(argc, argv);
+
+    QApplication app(argc, argv);
+    if (!Main())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The trainer's start: checks that the bank's data file lies in the program folder and opens the
+// set-up window; otherwise says so and opens nothing. True when a window is open, so the caller
+// runs the event loop until the last window closes.
+bool Main();

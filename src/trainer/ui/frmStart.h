@@ -1,0 +1,100 @@
+#pragma once
+
+#include "trainer/IModalProcess.h"
+
+#include <QWidget>
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// The trainer's set-up window: topic, sequence, number of questions, options and time limit,
+// remembered in the settings store; starts a test, prepares a print, resumes a session or opens
+// the statistics. As a modal process it runs the test assembly.
+class frmStart : public QWidget, public IModalProcess {
+    Q_OBJECT
+public:
+    static inline const QString AppSettings = QStringLiteral("ProvAlto");
+    static inline const QString SezioneSettings = QStringLiteral("KAP44");
+    static inline const QString TuttiGliArgomenti = QStringLiteral("TUTTI GLI ARGOMENTI");
+
+    explicit frmStart(QWidget* parent = nullptr);
+    ~frmStart() override;
+
+    // IModalProcess: the assembly of the test (log line, then the assembly).
+    QString WindowText() const override { return QStringLiteral("Estrazione quesiti in corso..."); }
+    void Execute() override;
+
+    // What opens the test window (tests replace it); empty = ApriTestRunner.
+    static void SetApriTestRunner(std::function<void()> opener);
+    // What ends the program when the bank does not belong to this edition (tests replace it).
+    static void SetTerminaProgramma(std::function<void()> terminate);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreaControlli();
+    void CreaIntestazione();
+    void CreaSceltaTest();
+    void CreaTempoMassimo();
+    void CreaComandi();
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+
+    void RiempiListe();
+    void CaricaListaArgomenti(const QString& nomeFile);
+    void CaricaImpostazioni();
+    void SalvaImpostazioni();
+    void AggiornaControlli();
+    void LeggiArgomentoScelto();
+    void AggiornaNomeArgomento();
+    void AvviaTest(bool stampa);
+    bool LeggiTempoLimite();
+    void RiavviaFinestra();
+    QStringList RigheArgomenti() const;
+
+    void optArea_Click(int index);
+    void cmdCarica_Click();
+    void cmdStatistiche_Click();
+    void timRestarter_Timer();
+    void timLanciaStampa_Timer();
+
+    // Controls, named as the window draws them.
+    QLabel* m_lbSelezioneArea = nullptr;
+    QPushButton* m_optArea[2] = {nullptr, nullptr};
+    QButtonGroup* m_gruppoArea = nullptr;
+    QLabel* m_lbArgomenti = nullptr;
+    QListWidget* m_lstArgomenti = nullptr;
+    QComboBox* m_cbOrdine = nullptr;
+    QComboBox* m_cbNumero = nullptr;
+    QLabel* m_lbHdrNumeroIniziale = nullptr;
+    QLineEdit* m_txtNumeroIniziale = nullptr;
+    QCheckBox* m_ckDontMixAnswers = nullptr;
+    QCheckBox* m_ckRecordBad = nullptr;
+    QCheckBox* m_ckLowerCase = nullptr;
+    QCheckBox* m_ckAbilitaTempo = nullptr;
+    QWidget* m_picBack = nullptr;
+    QLineEdit* m_txtOre = nullptr;
+    QLineEdit* m_txtMin = nullptr;
+    QPushButton* m_cmdInizia = nullptr;
+    QPushButton* m_cmdStampa = nullptr;
+    QPushButton* m_cmdCarica = nullptr;
+    QPushButton* m_cmdStatistiche = nullptr;
+    QPushButton* m_cmdEsci = nullptr;
+    QTimer* m_timRestarter = nullptr;
+    QTimer* m_timLanciaStampa = nullptr;
+
+    QString m_messaggioEstrazione; // a drawing failure reported by the last assembly
+    bool m_primaAttivazione = true;
+    bool m_nonSalvare = false;
+    bool m_chiusa = false;
+};

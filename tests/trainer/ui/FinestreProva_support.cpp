@@ -1,0 +1,80 @@
+#include "FinestreProva.h"
+
+#include "trainer/ModGlobal.h"
+#include "trainer/ui/frmStart.h"
+#include "ui/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QSettings>
+#include <QTest>
+
+void FinestreProva::SetUp() {
+    m_banca = std::make_unique<BancaProva>();
+    gFileDati.clear(); // as at program start: the set-up window chooses the bank
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_impostazioni.path());
+    m_dialoghi = std::make_shared<ScriptedDialogService>();
+    m_dialoghiPrecedenti = SetDialogService(m_dialoghi);
+    frmStart::SetApriTestRunner([this] {
+        ++m_testAperti;
+        m_quesitiAlTest = gQuesiti ? gQuesiti->Count() : -1;
+    });
+    frmStart::SetTerminaProgramma([this] { ++m_terminazioni; });
+}
+
+void FinestreProva::TearDown() {
+    ChiudiTutto();
+    frmStart::SetApriTestRunner({});
+    frmStart::SetTerminaProgramma({});
+    SetDialogService(m_dialoghiPrecedenti);
+    m_banca.reset();
+}
+
+frmStart* FinestreProva::ApriStart() {
+    auto* finestra = new frmStart;
+    finestra->show();
+    auto* lowerCase = finestra->findChild<QCheckBox*>(QStringLiteral("ckLowerCase"));
+    EXPECT_TRUE(Attendi([&] { return lowerCase->isVisible(); }));
+    return finestra;
+}
+
+QWidget* FinestreProva::Finestra(const char* nome) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(nome))
+            return w;
+    return nullptr;
+}
+
+bool FinestreProva::Attendi(const std::function<bool()>& condizione, int ms) {
+    QDeadlineTimer scadenza(ms);
+    while (!condizione()) {
+        if (scadenza.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void FinestreProva::ChiudiTutto() {
+    for (int giro = 0; giro < 5; ++giro) {
+        bool aperte = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                aperte = true;
+                w->close();
+            }
+        }
+        QTest::qWait(30); // pending restarts open their windows, deferred deletes run
+        if (!aperte)
+            break;
+    }
+}
+
+QString FinestreProva::Impostazione(const char* chiave) const {
+    return GetSetting(QStringLiteral("ProvAlto"), QStringLiteral("KAP44"), QString::fromLatin1(chiave),
+                      QStringLiteral("<assente>"));
+}
+
+void FinestreProva::ScriviImpostazione(const char* chiave, const QString& valore) const {
+    SaveSetting(QStringLiteral("ProvAlto"), QStringLiteral("KAP44"), QString::fromLatin1(chiave), valore);
+}
