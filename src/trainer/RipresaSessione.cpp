@@ -97,14 +97,25 @@ QuesitoPtr QuesitoDellaBanca(qint32 codice) {
     return gDocumento->Quesiti()->ItemByCodice(codice);
 }
 
+// The first `quanti` entries of a codes line, read lazily: a huge line costs no more than they do.
+std::vector<QStringView> Voci(const QString& rigaCodici, qint64 quanti) {
+    std::vector<QStringView> voci;
+    if (quanti <= 0)
+        return voci;
+    for (QStringView voce : QStringView(rigaCodici).tokenize(u';')) {
+        voci.push_back(voce);
+        if (static_cast<qint64>(voci.size()) >= quanti)
+            break;
+    }
+    return voci;
+}
+
 // Current layout: missing, empty, non-numeric, unknown or repeated entries are skipped.
 QuesitiPtr QuesitiSalvati(const QString& rigaCodici, qint32 limite) {
-    const QStringList codici = rigaCodici.split(QLatin1Char(';'));
     auto quesiti = std::make_shared<cQuesiti>();
-    const qsizetype quanti = std::min<qsizetype>(limite, codici.size());
-    for (qsizetype i = 0; i < quanti; ++i) {
+    for (QStringView voce : Voci(rigaCodici, limite)) {
         bool ok = false;
-        const qint32 codice = codici.at(i).trimmed().toInt(&ok);
+        const qint32 codice = voce.trimmed().toInt(&ok);
         const QuesitoPtr quesito = ok ? QuesitoDellaBanca(codice) : nullptr;
         if (quesito && !quesiti->ItemByCodice(codice))
             quesiti->AddObject(quesito);
@@ -114,10 +125,12 @@ QuesitiPtr QuesitiSalvati(const QString& rigaCodici, qint32 limite) {
 
 // Older layout: every one of the first `quanti` entries must name a question of the bank.
 QuesitiPtr QuesitiSalvatiVecchi(const QString& rigaCodici, qint32 quanti) {
-    const QStringList codici = rigaCodici.split(QLatin1Char(';'));
+    const std::vector<QStringView> voci = Voci(rigaCodici, quanti);
+    if (static_cast<qint64>(voci.size()) < quanti)
+        throw SubscriptOutOfRange();
     auto quesiti = std::make_shared<cQuesiti>();
-    for (qint32 i = 0; i < quanti; ++i) {
-        const QuesitoPtr quesito = QuesitoDellaBanca(Numero(Campo(codici, i)));
+    for (QStringView voce : voci) {
+        const QuesitoPtr quesito = QuesitoDellaBanca(Numero(voce.toString()));
         if (!quesito)
             throw MissingItem();
         quesiti->AddObject(quesito);

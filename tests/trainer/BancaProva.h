@@ -11,7 +11,7 @@
 // test state set as the set-up window leaves it (defaults, this edition's exam simulation) and a
 // fixed random seed. Topic t (1 to 6) holds perArgomento[t - 1] questions; question k of topic t has
 // the official number t * 100 + k, difficulty (k % 3) + 1, correct answer (k % 4) + 1, and is
-// cancelled when k % 5 == 3. Texts: "Domanda <code>", "Risposta <letter> del quesito <code>".
+// cancelled when k % 5 == 4. Texts: "Domanda <code>", "Risposta <letter> del quesito <code>".
 class BancaProva {
 public:
     explicit BancaProva(std::vector<int> perArgomento = {12, 60, 10, 10, 10, 318});

@@ -19,7 +19,7 @@ BancaProva::BancaProva(std::vector<int> perArgomento) {
     for (int t = 1; t <= static_cast<int>(perArgomento.size()); ++t) {
         for (int k = 1; k <= perArgomento[t - 1]; ++k) {
             ++codice;
-            const bool annullato = k % 5 == 3;
+            const bool annullato = k % 5 == 4;
             const int corretta = (k % 4) + 1;
             const int id = t * 100 + k;
             righe << QStringLiteral("QI:%1,%2,%3,%4")

@@ -46,16 +46,16 @@ cRecordSpec Record(qint32 visualizzate, qint32 sbagliate, qint32 esito) {
     return r;
 }
 
-// Topic 2 holds the codes 13 to 72; its cancelled questions are the multiples of 5.
+// Topic 2 holds the codes 13 to 72; its cancelled questions are those whose code ends in 1 or 6.
 void StatisticheArgomento2(const BancaProva& banca) {
     for (int c = 13; c <= 72; ++c)
         banca.ScriviStatistica(c, Record(5, 0, 0));
-    banca.ScriviStatistica(21, Record(3, 1, 2)); // marked wrong once
-    banca.ScriviStatistica(31, Record(9, 5, 2)); // marked wrong five times
-    banca.ScriviStatistica(26, Record(5, 4, 1)); // mark removed: ranks with the unmarked
+    banca.ScriviStatistica(22, Record(3, 1, 2)); // marked wrong once
+    banca.ScriviStatistica(33, Record(9, 5, 2)); // marked wrong five times
+    banca.ScriviStatistica(27, Record(5, 4, 1)); // mark removed: ranks with the unmarked
     banca.ScriviStatistica(42, Record(0, 0, 0)); // never shown
     banca.ScriviStatistica(43, Record(1, 0, 0)); // shown once
-    banca.ScriviStatistica(15, Record(0, 9, 2)); // cancelled, marked wrong: never drawn
+    banca.ScriviStatistica(16, Record(0, 9, 2)); // cancelled, marked wrong: never drawn
 }
 
 std::vector<int> Primi(int n) {
@@ -114,19 +114,19 @@ TEST(Assemblaggio, StatisticsSequencesOrderByWrongMarksAndDisplays) {
 
     gOrdine = 1; // wrong answers first
     EXPECT_TRUE(Assembla().isEmpty());
-    EXPECT_EQ(Primi(4), (std::vector<int>{31, 21, 42, 43}));
+    EXPECT_EQ(Primi(4), (std::vector<int>{33, 22, 42, 43}));
     EXPECT_EQ(gQuesiti->Count(), attivi);
-    EXPECT_FALSE(gQuesiti->ItemByCodice(15));
+    EXPECT_FALSE(gQuesiti->ItemByCodice(16));
 
     gOrdine = 2; // least shown first
     Assembla();
-    EXPECT_EQ(Primi(3), (std::vector<int>{42, 43, 21}));
-    EXPECT_EQ(CodiciDi(*gQuesiti).back(), 31);
+    EXPECT_EQ(Primi(3), (std::vector<int>{42, 43, 22}));
+    EXPECT_EQ(CodiciDi(*gQuesiti).back(), 33);
     EXPECT_EQ(gQuesiti->Count(), attivi);
 
     gOrdine = 4; // wrong answers only
     Assembla();
-    EXPECT_EQ(CodiciDi(*gQuesiti), (std::vector<int>{31, 21}));
+    EXPECT_EQ(CodiciDi(*gQuesiti), (std::vector<int>{33, 22}));
     ControllaRisposte(banca);
 }
 
