@@ -8,6 +8,7 @@ packages=(
     libzip-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core
+    w3m
     python3
 )
 if [ "${1:-}" = "--for-tests" ]; then

@@ -75,7 +75,7 @@ bool HTML2Text::ReadTag(qsizetype lessThan, Tag& tag) const {
         ++end;
         if (end - start == 3 && Is(m_page[start], '!') && Is(m_page[start + 1], '-') &&
             Is(m_page[start + 2], '-')) {
-            tag.upper = QStringLiteral("!--");
+            tag.text = QStringView(m_page + start, 3);
             tag.after = end;
             return true;
         }
@@ -88,7 +88,7 @@ bool HTML2Text::ReadTag(qsizetype lessThan, Tag& tag) const {
         ++first;
     while (last > first && Is(m_page[last - 1], ' '))
         --last;
-    tag.upper = QString(m_page + first, last - first).toUpper();
+    tag.text = QStringView(m_page + first, last - first);
     tag.after = end + 1;
     return true;
 }
@@ -107,12 +107,15 @@ void HTML2Text::LookAtBlankRun(qsizetype from) {
 }
 
 bool HTML2Text::ApplyTag(const Tag& tag) {
-    const QString& u = tag.upper;
+    const QStringView u = tag.text;
+    const auto startsWith = [u](const char* name) {
+        return u.startsWith(QLatin1String(name), Qt::CaseInsensitive);
+    };
     if (u.startsWith(QLatin1Char('/'))) {
         ApplyEndTag(u);
-    } else if (u.startsWith(QLatin1String("TITLE"))) {
+    } else if (startsWith("TITLE")) {
         ApplyTitle();
-    } else if (u.startsWith(QLatin1String("BODY")) && !m_inScript) {
+    } else if (startsWith("BODY") && !m_inScript) {
         m_inBody = true;
     } else if (IsElement(u, QLatin1String("P")) && !m_inScript) {
         if (m_textStarted && !m_paragraphBroken) {
@@ -123,7 +126,7 @@ bool HTML2Text::ApplyTag(const Tag& tag) {
         return ApplyRow();
     } else if (IsElement(u, QLatin1String("TD")) || IsElement(u, QLatin1String("TH"))) {
         ApplyCell();
-    } else if (u == QLatin1String("BR") || u.startsWith(QLatin1String("TABLE"))) {
+    } else if (u.compare(QLatin1String("BR"), Qt::CaseInsensitive) == 0 || startsWith("TABLE")) {
         if (m_textStarted && !m_lineBroken) {
             WriteLineBreak();
             m_lineBroken = true;
@@ -133,7 +136,7 @@ bool HTML2Text::ApplyTag(const Tag& tag) {
         WriteMark(QStringLiteral("\t"));
     } else if (IsElement(u, QLatin1String("SCRIPT"))) {
         m_inScript = true;
-    } else if (u.startsWith(QLatin1String("!--")) && m_inBody) {
+    } else if (startsWith("!--") && m_inBody) {
         m_inComment = true;
     } else if (IsElement(u, QLatin1String("OL"))) {
         WriteBlankLine();
@@ -146,14 +149,13 @@ bool HTML2Text::ApplyTag(const Tag& tag) {
     return true;
 }
 
-void HTML2Text::ApplyEndTag(const QString& upper) {
-    const QString compact = RemoveBlanks(upper);
-    if (compact.startsWith(QLatin1String("/SCRIPT")))
+void HTML2Text::ApplyEndTag(QStringView tag) {
+    if (StartsWithBlanksRemoved(tag, QLatin1String("/SCRIPT")))
         m_inScript = false;
     if (!m_textStarted)
         return;
-    const bool endsOrdered = compact.startsWith(QLatin1String("/OL"));
-    if (endsOrdered || compact.startsWith(QLatin1String("/UL"))) {
+    const bool endsOrdered = StartsWithBlanksRemoved(tag, QLatin1String("/OL"));
+    if (endsOrdered || StartsWithBlanksRemoved(tag, QLatin1String("/UL"))) {
         if (!m_paragraphBroken)
             WriteBlankLine();
         m_paragraphBroken = true;
@@ -225,16 +227,15 @@ HTML2Text::RowKind HTML2Text::LookAheadRow(qsizetype from) {
         if (!ReadTag(i, tag))
             return RowKind::PageEnd;
         i = tag.after;
-        const QString& u = tag.upper;
-        const QString compact = RemoveBlanks(u);
-        if (compact == QLatin1String("/TR") || compact == QLatin1String("/TABLE") ||
+        const QStringView u = tag.text;
+        if (EqualsBlanksRemoved(u, QLatin1String("/TR")) || EqualsBlanksRemoved(u, QLatin1String("/TABLE")) ||
             IsElement(u, QLatin1String("TR")))
             return RowKind::OneLine;
         if (IsElement(u, QLatin1String("TABLE")))
             return RowKind::Broken;
         if (IsElement(u, QLatin1String("TD")) || IsElement(u, QLatin1String("TH")))
             inCell = true;
-        else if (compact == QLatin1String("/TD") || compact == QLatin1String("/TH"))
+        else if (EqualsBlanksRemoved(u, QLatin1String("/TD")) || EqualsBlanksRemoved(u, QLatin1String("/TH")))
             inCell = false;
         else if (inCell && (IsElement(u, QLatin1String("P")) || IsElement(u, QLatin1String("BR"))))
             return RowKind::Broken;
@@ -257,7 +258,7 @@ bool HTML2Text::ScanCharacter(QChar c) {
     } else {
         m_textStarted = true;
         if (code > 31)
-            WriteVisible(QString(c));
+            WriteVisible(c);
     }
     ++m_pos;
     return true;
@@ -281,7 +282,7 @@ bool HTML2Text::DashRule() {
         return true;
     }
     if (!m_inComment) {
-        WriteVisible(QStringLiteral("-"));
+        WriteVisible(QLatin1Char('-'));
         ++m_pos;
         return true;
     }
@@ -326,7 +327,7 @@ void HTML2Text::AmpersandRule() {
             return;
         }
     }
-    WriteVisible(QStringLiteral("&"));
+    WriteVisible(QLatin1Char('&'));
     ++m_pos;
 }
 
@@ -335,6 +336,14 @@ void HTML2Text::WriteVisible(const QString& text) {
         return;
     m_out += text;
     m_lineLength += static_cast<int>(text.size());
+    m_blankPending = m_lineBroken = m_paragraphBroken = false;
+}
+
+void HTML2Text::WriteVisible(QChar c) {
+    if (!Writing())
+        return;
+    m_out += c;
+    ++m_lineLength;
     m_blankPending = m_lineBroken = m_paragraphBroken = false;
 }
 
@@ -372,16 +381,35 @@ void HTML2Text::KeepResponsive() {
     m_sinceEvents.restart();
 }
 
-QString HTML2Text::RemoveBlanks(const QString& text) {
-    QString result = text;
-    result.remove(QLatin1Char(' '));
-    return result;
+// "NAME" alone or followed by a blank and attributes, in any letter case.
+bool HTML2Text::IsElement(QStringView tag, QLatin1String name) {
+    return tag.startsWith(name, Qt::CaseInsensitive) &&
+           (tag.size() == name.size() || tag.at(name.size()) == QLatin1Char(' '));
 }
 
-// "NAME" alone or followed by a blank and attributes.
-bool HTML2Text::IsElement(const QString& upper, QLatin1String name) {
-    return upper.startsWith(name) &&
-           (upper.size() == name.size() || upper.at(name.size()) == QLatin1Char(' '));
+// Whether the tag with every blank removed begins with the name (any letter case); the name
+// holds no blanks.
+bool HTML2Text::StartsWithBlanksRemoved(QStringView tag, QLatin1String name) {
+    qsizetype matched = 0;
+    for (qsizetype i = 0; i < tag.size() && matched < name.size(); ++i) {
+        if (tag.at(i) == QLatin1Char(' '))
+            continue;
+        if (tag.at(i).toUpper() != QChar(QLatin1Char(name.at(matched))).toUpper())
+            return false;
+        ++matched;
+    }
+    return matched == name.size();
+}
+
+// The same, with nothing but blanks after the name.
+bool HTML2Text::EqualsBlanksRemoved(QStringView tag, QLatin1String name) {
+    if (!StartsWithBlanksRemoved(tag, name))
+        return false;
+    qsizetype nonBlank = 0;
+    for (QChar c : tag)
+        if (c != QLatin1Char(' '))
+            ++nonBlank;
+    return nonBlank == name.size();
 }
 
 void HTML2Text::SaveToFile(const QString& text, const QString& path) {

@@ -17,7 +17,7 @@ public:
 
 private:
     struct Tag {
-        QString upper;       // the tag's text between "<" and ">", blanks trimmed, upper case
+        QStringView text;    // between "<" and ">" in the page, blanks trimmed
         qsizetype after = 0; // where the scan goes on
     };
     enum class RowKind { OneLine, Broken, PageEnd };
@@ -28,7 +28,7 @@ private:
     void LookAtBlankRun(qsizetype from);
 
     bool ApplyTag(const Tag& tag);
-    void ApplyEndTag(const QString& upper);
+    void ApplyEndTag(QStringView tag);
     void ApplyTitle();
     bool ApplyRow();
     void ApplyCell();
@@ -43,14 +43,16 @@ private:
 
     bool Writing() const { return !m_inComment && !m_inScript; }
     void WriteVisible(const QString& text);
+    void WriteVisible(QChar c);
     void WriteBlank();
     void WriteMark(const QString& text);
     void WriteLineBreak(bool startsLine = true);
     void WriteBlankLine();
     void KeepResponsive();
 
-    static QString RemoveBlanks(const QString& text);
-    static bool IsElement(const QString& upper, QLatin1String name);
+    static bool IsElement(QStringView tag, QLatin1String name);
+    static bool StartsWithBlanksRemoved(QStringView tag, QLatin1String name);
+    static bool EqualsBlanksRemoved(QStringView tag, QLatin1String name);
     static void SaveToFile(const QString& text, const QString& path);
 
     const QChar* m_page = nullptr;
