@@ -173,8 +173,11 @@ QString cQuesito::ToVisual(const QString& decoded, bool AllowLowerCase) {
         text.replace(QLatin1String("  "), QLatin1String(" "));
     text.replace(QChar(0x2026), QLatin1String("..."));
     text.replace(QLatin1String("<br>"), QLatin1String("\r\n"), Qt::CaseInsensitive);
+    // Most texts hold no entity at all; every row but the quotes starts with "&".
+    const bool hasEntities = text.contains(QLatin1Char('&'));
     for (const auto& [find, replace] : Entities())
-        text.replace(find, replace, Qt::CaseInsensitive);
+        if (hasEntities || !find.startsWith(QLatin1Char('&')))
+            text.replace(find, replace, Qt::CaseInsensitive);
     const bool lowerCase =
         AllowLowerCase && gMinuscolo && CurrentBankVariant() == BankVariant::Trainer && !text.isEmpty();
     if (lowerCase)
