@@ -24,9 +24,11 @@ public:
     void SetUseIDGazzetta(bool value) { m_useIDGazzetta = value; }
 
     void Clear();
-    // Trainer: NomeFile is a full path. Print wizard variant: a name in the program folder, notes skipped.
+    // Trainer: NomeFile is a full path. Print wizard variant: the file of that name in the program
+    // folder (any folder part of NomeFile is ignored), notes skipped.
     void LoadFromText(const QString& NomeFile);
-    // Only the topic block at the head of the file; NomeFile is resolved against the program folder.
+    // Only the topic block at the head of the file; a relative NomeFile is resolved against the
+    // program folder, an absolute one is used as it is.
     void LoadArgomentiFromText(const QString& NomeFile);
     // Writes the bank text layout beside the target and renames it over; false on any failure.
     bool SaveToFile(const QString& NomeFile) const;
