@@ -4,6 +4,9 @@
 #include "util/CVGlobal.h"
 #include "util/CVInvalidArgument.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,6 +245,62 @@ TEST_F(CVDownloadRequestTest, LeggiURLReadsTheWholeBodyOrNothing) {
                     .isEmpty());
     EXPECT_TRUE(CVGlobal::LeggiURL("file:///etc/passwd").isEmpty());
     EXPECT_TRUE(CVGlobal::LeggiURL("http://" + server.Address() + "/a b").isEmpty());
+}
+
+// An https server whose certificate no authority signed: python3's http.server behind TLS with a
+// certificate made here by openssl.
+class SelfSignedServer {
+public:
+    bool Start() {
+        const QString openssl = QStandardPaths::findExecutable("openssl");
+        const QString python = QStandardPaths::findExecutable("python3");
+        if (openssl.isEmpty() || python.isEmpty() || !m_dir.isValid())
+            return false;
+        const QString cert = m_dir.filePath("cert.pem"), key = m_dir.filePath("key.pem");
+        QProcess make; // its chatter stays captured
+        make.start(openssl,
+                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                    "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert});
+        if (!make.waitForFinished(60000) || make.exitCode() != 0)
+            return false;
+        const QString script =
+            "import http.server, ssl, sys\n"
+            "srv = http.server.HTTPServer(('127.0.0.1', 0), http.server.SimpleHTTPRequestHandler)\n"
+            "ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+            "ctx.load_cert_chain(sys.argv[1], sys.argv[2])\n"
+            "srv.socket = ctx.wrap_socket(srv.socket, server_side=True)\n"
+            "print(srv.server_address[1], flush=True)\n"
+            "srv.serve_forever()\n";
+        m_server.setWorkingDirectory(m_dir.path());
+        m_server.start(python, {"-c", script, cert, key});
+        if (!m_server.waitForReadyRead(20000))
+            return false;
+        m_port = m_server.readLine().trimmed().toUShort();
+        return m_port != 0;
+    }
+    ~SelfSignedServer() {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    quint16 m_port = 0;
+};
+
+TEST_F(CVDownloadRequestTest, AnHttpsServerWithAnUntrustedCertificateIsRefused) {
+    SelfSignedServer server;
+    if (!server.Start())
+        GTEST_SKIP() << "openssl or python3 missing";
+    CVDownloadRequest request;
+    ASSERT_TRUE(request.Connect("https://" + server.Address()));
+    QString result;
+    EXPECT_FALSE(request.Execute("/cert.pem", result, "GET", false));
+    EXPECT_TRUE(CVGlobal::LeggiURL("https://" + server.Address() + "/cert.pem").isEmpty());
+    // The same server over plain http is no TLS peer either.
+    EXPECT_TRUE(CVGlobal::LeggiURL("http://" + server.Address() + "/cert.pem").isEmpty());
 }
 
 } // namespace
