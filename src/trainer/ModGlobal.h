@@ -37,15 +37,12 @@ inline std::vector<SetEsamePtr> gSetsEsame;
 inline qint32 gOreEsame = 0;
 inline qint32 gMinutiEsame = 0;
 
-
-
-
 // Back to the start-of-process values (tests run several scenarios in one process).
 void AzzeraStatoGlobale();
 
-bool EsisteFileDati();          // the program folder holds gFileDatiBase
-QString NomeFileStatistiche();  // gFileDati + ".rec"
-QString NomeFileLog();          // base name of gFileDati + ".log"
+bool EsisteFileDati();         // the program folder holds gFileDatiBase
+QString NomeFileStatistiche(); // gFileDati + ".rec"
+QString NomeFileLog();         // base name of gFileDati + ".log"
 
 void AzzeraSetEsame();
 void ImpostaTempoEsame(qint32 ore, qint32 minuti);
