@@ -12,16 +12,15 @@ void InstallSubstitutions() {
     if (done)
         return;
     done = true;
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                           QStringLiteral("Arial")};
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QString liberation = QStringLiteral("Liberation Sans");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    // Tahoma and MS Sans Serif are narrow faces: Liberation Sans keeps their texts inside their
+    // controls; Verdana's wide face is closest to DejaVu Sans.
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {liberation, dejaVu});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {liberation, dejaVu});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {liberation, dejaVu});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {liberation, dejaVu});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {dejaVu, liberation});
 }
 
 } // namespace
@@ -58,9 +57,8 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 void SetForeground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
+    // Text of labels and of check box captions; the tick inside a box keeps its own colour.
     palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
     widget->setPalette(palette);
 }
 

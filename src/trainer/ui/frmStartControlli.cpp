@@ -190,6 +190,8 @@ void frmStart::CreaTempoMassimo() {
     m_ckAbilitaTempo = new QCheckBox(this);
     m_ckAbilitaTempo->setObjectName(QStringLiteral("ckAbilitaTempo"));
     PlaceTwips(m_ckAbilitaTempo, 210, 5175, 375, 375);
+    // A large box of its own, as the button-like control it stands for.
+    m_ckAbilitaTempo->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 19px; height: 19px; }"));
     connect(m_ckAbilitaTempo, &QCheckBox::toggled, this, [this](bool on) { m_picBack->setVisible(on); });
 
     m_picBack = new QWidget(this);

@@ -8,8 +8,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 class frmStart;
+
+// Readable texts in failure reports.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A bank in a temporary program folder, an empty settings store of its own, a scripted dialog
 // service, and a recorder in place of the test window and of the program's end.
