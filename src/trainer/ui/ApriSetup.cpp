@@ -1,0 +1,7 @@
+#include "ApriSetup.h"
+
+#include "frmStart.h"
+
+void ApriSetup() {
+    (new frmStart)->show();
+}

@@ -1,0 +1,40 @@
+#include "PulsanteColorato.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+PulsanteColorato::PulsanteColorato(const QString& testo, const QColor& colore, QWidget* parent)
+    : QPushButton(testo, parent), m_colore(colore) {
+    setAutoFillBackground(false);
+}
+
+void PulsanteColorato::SetColore(const QColor& colore) {
+    if (colore == m_colore)
+        return;
+    m_colore = colore;
+    update();
+}
+
+void PulsanteColorato::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QBrush riempimento(m_colore);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &riempimento);
+
+    QRect area = rect().adjusted(4, 3, -4, -3);
+    if (isDown())
+        area.translate(1, 1);
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? QColor(Qt::black)
+                               : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect opzioni;
+        opzioni.initFrom(this);
+        opzioni.rect = rect().adjusted(3, 3, -3, -3);
+        opzioni.backgroundColor = m_colore;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, this);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// A push button filled with one colour whose caption wraps onto several lines when the button is
+// too narrow for it, as the test window's tall side buttons need.
+class PulsanteColorato : public QPushButton {
+public:
+    PulsanteColorato(const QString& testo, const QColor& colore, QWidget* parent);
+
+    QColor Colore() const { return m_colore; }
+    // Repaints only when the colour changes.
+    void SetColore(const QColor& colore);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_colore;
+};
