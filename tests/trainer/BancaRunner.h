@@ -58,7 +58,13 @@ public:
         gNonMescolare = true;
         gRegistraErrate = true;
         gIDIniziale = 1;
+        NuovoTest();
+    }
+
+    // A new test on the same bank and statistics: loaded afresh, nothing answered, from the start.
+    void NuovoTest() {
         gQuesitoIniziale = -1;
+        gEsatteIniziali = 0;
         gDocumento = std::make_shared<cDocumento>();
         gDocumento->LoadFromText(Percorso(gFileDati));
         ApriStatistiche();
@@ -104,12 +110,13 @@ public:
             file.WriteRecord(codice, record);
     }
 
-    // Lines of the test log.
-    QStringList RigheLog() const {
+    // Lines of a file (line ends removed); of the test log.
+    static QStringList Righe(const QString& percorso) {
         QStringList righe;
-        AnsiText::ReadLines(Percorso(QStringLiteral("kap44b.log")), righe);
+        AnsiText::ReadLines(percorso, righe);
         return righe;
     }
+    QStringList RigheLog() const { return Righe(Percorso(QStringLiteral("kap44b.log"))); }
 
 private:
     QTemporaryDir m_cartella;
