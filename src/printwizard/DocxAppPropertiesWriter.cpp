@@ -1,16 +1,16 @@
 #include "DocxAppPropertiesWriter.h"
 
-#include <QXmlStreamWriter>
+#include "DocxXmlStream.h"
 
 void DocxAppPropertiesWriter::Write(QIODevice& device) const {
     const QString ns =
         QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/extended-properties");
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
     xml.writeDefaultNamespace(ns);
     xml.writeStartElement(ns, QStringLiteral("Properties"));
     if (!m_properties.application.isEmpty())
         xml.writeTextElement(ns, QStringLiteral("Application"), m_properties.application);
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }

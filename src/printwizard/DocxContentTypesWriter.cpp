@@ -1,6 +1,6 @@
 #include "DocxContentTypesWriter.h"
 
-#include <QXmlStreamWriter>
+#include "DocxXmlStream.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void WriteDefault(QXmlStreamWriter& xml, const QString& extension, const QString
 } // namespace
 
 void DocxContentTypesWriter::Write(QIODevice& device) const {
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
     xml.writeDefaultNamespace(kContentTypes);
     xml.writeStartElement(kContentTypes, QStringLiteral("Types"));
     WriteDefault(xml, QStringLiteral("rels"),
@@ -28,5 +28,5 @@ void DocxContentTypesWriter::Write(QIODevice& device) const {
         xml.writeAttribute(QStringLiteral("ContentType"), part.contentType);
     }
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }

@@ -1,6 +1,6 @@
 #include "DocxCorePropertiesWriter.h"
 
-#include <QXmlStreamWriter>
+#include "DocxXmlStream.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void WriteTime(QXmlStreamWriter& xml, const QString& name, const QDateTime& time
 } // namespace
 
 void DocxCorePropertiesWriter::Write(QIODevice& device) const {
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
     xml.writeNamespace(kCore, QStringLiteral("cp"));
     xml.writeNamespace(kDc, QStringLiteral("dc"));
     xml.writeNamespace(kDcTerms, QStringLiteral("dcterms"));
@@ -40,5 +40,5 @@ void DocxCorePropertiesWriter::Write(QIODevice& device) const {
         WriteTime(xml, QStringLiteral("modified"), m_properties.created);
     }
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }

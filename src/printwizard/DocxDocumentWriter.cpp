@@ -1,12 +1,13 @@
 #include "DocxDocumentWriter.h"
 
+#include "DocxXmlStream.h"
+
 #include "DocxColumnWidths.h"
 #include "DocxXml.h"
 
 #include <numeric>
 
 using DocxXml::Twips;
-using DocxXml::W;
 using DocxXml::WriteVal;
 
 namespace {
@@ -15,21 +16,21 @@ const QString kRelationships =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
 void WriteWidth(QXmlStreamWriter& xml, const QString& tag, double points, bool automatic = false) {
-    xml.writeEmptyElement(W, tag);
-    xml.writeAttribute(W, QStringLiteral("w"), QString::number(automatic ? 0 : Twips(points)));
-    xml.writeAttribute(W, QStringLiteral("type"), automatic ? QStringLiteral("auto") : QStringLiteral("dxa"));
+    xml.writeEmptyElement(QStringLiteral("w:") + tag);
+    xml.writeAttribute(QStringLiteral("w:w"), QString::number(automatic ? 0 : Twips(points)));
+    xml.writeAttribute(QStringLiteral("w:type"), automatic ? QStringLiteral("auto") : QStringLiteral("dxa"));
 }
 
 void WriteBorder(QXmlStreamWriter& xml, const QString& tag, const DocBorder& border) {
-    xml.writeEmptyElement(W, tag);
+    xml.writeEmptyElement(QStringLiteral("w:") + tag);
     if (border.lineStyle == DocBorder::LineStyle::None) {
-        xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("nil"));
+        xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("nil"));
         return;
     }
-    xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("single"));
-    xml.writeAttribute(W, QStringLiteral("sz"), QString::number(qRound(border.width * 8)));
-    xml.writeAttribute(W, QStringLiteral("space"), QStringLiteral("0"));
-    xml.writeAttribute(W, QStringLiteral("color"), QStringLiteral("auto"));
+    xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("single"));
+    xml.writeAttribute(QStringLiteral("w:sz"), QString::number(qRound(border.width * 8)));
+    xml.writeAttribute(QStringLiteral("w:space"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
 }
 
 QString SectionStartValue(DocPageSetup::SectionStart start) {
@@ -65,67 +66,69 @@ QString VerticalAlignmentValue(DocPageSetup::VerticalAlignment alignment) {
 } // namespace
 
 void DocxDocumentWriter::Write(QIODevice& device) const {
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeNamespace(W, QStringLiteral("w"));
-    xml.writeNamespace(kRelationships, QStringLiteral("r"));
-    xml.writeStartElement(W, QStringLiteral("document"));
-    xml.writeStartElement(W, QStringLiteral("body"));
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
+    DocxXml::StartRoot(xml, QStringLiteral("document"));
+    xml.writeAttribute(QStringLiteral("xmlns:r"), kRelationships);
+    xml.writeStartElement(QStringLiteral("w:body"));
     for (const DocBlock& block : m_document.Body()) {
         if (const auto* paragraph = std::get_if<DocParagraph>(&block))
             WriteParagraph(xml, *paragraph);
         else
-            WriteTable(xml, std::get<DocTable>(block));
+            WriteTable(xml, std::get<DocTable>(block), stream);
+        stream.FlushIfLarge();
     }
     // Word expects a paragraph after a table that ends the document.
     if (!m_document.Body().empty() && std::holds_alternative<DocTable>(m_document.Body().back()))
-        xml.writeEmptyElement(W, QStringLiteral("p"));
+        xml.writeEmptyElement(QStringLiteral("w:p"));
     WriteSection(xml);
     xml.writeEndElement();
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }
 
 void DocxDocumentWriter::WriteParagraph(QXmlStreamWriter& xml, const DocParagraph& paragraph) const {
-    xml.writeStartElement(W, QStringLiteral("p"));
+    xml.writeStartElement(QStringLiteral("w:p"));
     if (!paragraph.style.isEmpty()) {
-        xml.writeStartElement(W, QStringLiteral("pPr"));
+        xml.writeStartElement(QStringLiteral("w:pPr"));
         WriteVal(xml, QStringLiteral("pStyle"), DocxXml::StyleId(paragraph.style));
         xml.writeEndElement();
     }
     if (paragraph.pageBreak) {
-        xml.writeStartElement(W, QStringLiteral("r"));
-        xml.writeEmptyElement(W, QStringLiteral("br"));
-        xml.writeAttribute(W, QStringLiteral("type"), QStringLiteral("page"));
+        xml.writeStartElement(QStringLiteral("w:r"));
+        xml.writeEmptyElement(QStringLiteral("w:br"));
+        xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("page"));
         xml.writeEndElement();
     }
     DocxXml::WriteRuns(xml, paragraph.text);
     xml.writeEndElement();
 }
 
-void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table) const {
+void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table,
+                                    DocxXmlStream& stream) const {
     const std::vector<double> widths = DocxColumnWidths(m_document, TextWidth()).Of(table);
     // Cells of a table that fits its contents carry no width of their own: Word lays them out
     // again; readers that do not, take the grid's estimate.
     const bool fitContents = table.Widths() == DocTableWidths::FitContents;
-    xml.writeStartElement(W, QStringLiteral("tbl"));
+    xml.writeStartElement(QStringLiteral("w:tbl"));
     WriteTableProperties(xml, table, std::accumulate(widths.begin(), widths.end(), 0.0));
-    xml.writeStartElement(W, QStringLiteral("tblGrid"));
+    xml.writeStartElement(QStringLiteral("w:tblGrid"));
     for (double width : widths) {
-        xml.writeEmptyElement(W, QStringLiteral("gridCol"));
-        xml.writeAttribute(W, QStringLiteral("w"), QString::number(Twips(width)));
+        xml.writeEmptyElement(QStringLiteral("w:gridCol"));
+        xml.writeAttribute(QStringLiteral("w:w"), QString::number(Twips(width)));
     }
     xml.writeEndElement();
     for (int r = 0; r < table.RowCount(); ++r) {
-        xml.writeStartElement(W, QStringLiteral("tr"));
+        xml.writeStartElement(QStringLiteral("w:tr"));
         if (!table.Row(r).allowBreakAcrossPages) {
-            xml.writeStartElement(W, QStringLiteral("trPr"));
-            xml.writeEmptyElement(W, QStringLiteral("cantSplit"));
+            xml.writeStartElement(QStringLiteral("w:trPr"));
+            xml.writeEmptyElement(QStringLiteral("w:cantSplit"));
             xml.writeEndElement();
         }
         for (int c = 0; c < table.ColumnCount(); ++c)
             WriteCell(xml, table.Cell(r, c), widths[c], fitContents);
         xml.writeEndElement();
+        stream.FlushIfLarge();
     }
     xml.writeEndElement();
 }
@@ -133,11 +136,11 @@ void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table
 void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table,
                                               double totalWidth) const {
     const bool fitContents = table.Widths() == DocTableWidths::FitContents;
-    xml.writeStartElement(W, QStringLiteral("tblPr"));
+    xml.writeStartElement(QStringLiteral("w:tblPr"));
     WriteWidth(xml, QStringLiteral("tblW"), totalWidth, fitContents);
     if (table.Spacing() > 0)
         WriteWidth(xml, QStringLiteral("tblCellSpacing"), table.Spacing());
-    xml.writeStartElement(W, QStringLiteral("tblBorders"));
+    xml.writeStartElement(QStringLiteral("w:tblBorders"));
     WriteBorder(xml, QStringLiteral("top"), table.Border(DocBorderEdge::Top));
     WriteBorder(xml, QStringLiteral("left"), table.Border(DocBorderEdge::Left));
     WriteBorder(xml, QStringLiteral("bottom"), table.Border(DocBorderEdge::Bottom));
@@ -145,10 +148,10 @@ void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTa
     WriteBorder(xml, QStringLiteral("insideH"), table.Border(DocBorderEdge::InsideHorizontal));
     WriteBorder(xml, QStringLiteral("insideV"), table.Border(DocBorderEdge::InsideVertical));
     xml.writeEndElement();
-    xml.writeEmptyElement(W, QStringLiteral("tblLayout"));
-    xml.writeAttribute(W, QStringLiteral("type"),
+    xml.writeEmptyElement(QStringLiteral("w:tblLayout"));
+    xml.writeAttribute(QStringLiteral("w:type"),
                        table.AllowAutoFit() ? QStringLiteral("autofit") : QStringLiteral("fixed"));
-    xml.writeStartElement(W, QStringLiteral("tblCellMar"));
+    xml.writeStartElement(QStringLiteral("w:tblCellMar"));
     WriteWidth(xml, QStringLiteral("top"), table.TopPadding());
     WriteWidth(xml, QStringLiteral("left"), table.LeftPadding());
     WriteWidth(xml, QStringLiteral("bottom"), table.BottomPadding());
@@ -159,13 +162,13 @@ void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTa
 
 void DocxDocumentWriter::WriteCell(QXmlStreamWriter& xml, const DocCell& cell, double width,
                                    bool automaticWidth) const {
-    xml.writeStartElement(W, QStringLiteral("tc"));
-    xml.writeStartElement(W, QStringLiteral("tcPr"));
+    xml.writeStartElement(QStringLiteral("w:tc"));
+    xml.writeStartElement(QStringLiteral("w:tcPr"));
     WriteWidth(xml, QStringLiteral("tcW"), width, automaticWidth);
     xml.writeEndElement();
-    xml.writeStartElement(W, QStringLiteral("p"));
+    xml.writeStartElement(QStringLiteral("w:p"));
     if (!cell.style.isEmpty() || cell.alignment) {
-        xml.writeStartElement(W, QStringLiteral("pPr"));
+        xml.writeStartElement(QStringLiteral("w:pPr"));
         if (!cell.style.isEmpty())
             WriteVal(xml, QStringLiteral("pStyle"), DocxXml::StyleId(cell.style));
         if (cell.alignment)
@@ -180,35 +183,35 @@ void DocxDocumentWriter::WriteCell(QXmlStreamWriter& xml, const DocCell& cell, d
 void DocxDocumentWriter::WriteSection(QXmlStreamWriter& xml) const {
     const DocPageSetup& page = m_document.PageSetup();
     const bool landscape = page.orientation == DocPageSetup::Orientation::Landscape;
-    xml.writeStartElement(W, QStringLiteral("sectPr"));
+    xml.writeStartElement(QStringLiteral("w:sectPr"));
     WriteVal(xml, QStringLiteral("type"), SectionStartValue(page.sectionStart));
-    xml.writeEmptyElement(W, QStringLiteral("pgSz"));
-    xml.writeAttribute(W, QStringLiteral("w"), QString::number(Twips(page.pageWidth)));
-    xml.writeAttribute(W, QStringLiteral("h"), QString::number(Twips(page.pageHeight)));
+    xml.writeEmptyElement(QStringLiteral("w:pgSz"));
+    xml.writeAttribute(QStringLiteral("w:w"), QString::number(Twips(page.pageWidth)));
+    xml.writeAttribute(QStringLiteral("w:h"), QString::number(Twips(page.pageHeight)));
     if (landscape)
-        xml.writeAttribute(W, QStringLiteral("orient"), QStringLiteral("landscape"));
-    xml.writeEmptyElement(W, QStringLiteral("pgMar"));
-    xml.writeAttribute(W, QStringLiteral("top"), QString::number(Twips(page.topMargin)));
-    xml.writeAttribute(W, QStringLiteral("right"), QString::number(Twips(page.rightMargin)));
-    xml.writeAttribute(W, QStringLiteral("bottom"), QString::number(Twips(page.bottomMargin)));
-    xml.writeAttribute(W, QStringLiteral("left"), QString::number(Twips(page.leftMargin)));
-    xml.writeAttribute(W, QStringLiteral("header"), QString::number(Twips(page.headerDistance)));
-    xml.writeAttribute(W, QStringLiteral("footer"), QString::number(Twips(page.footerDistance)));
-    xml.writeAttribute(W, QStringLiteral("gutter"), QString::number(Twips(page.gutter)));
+        xml.writeAttribute(QStringLiteral("w:orient"), QStringLiteral("landscape"));
+    xml.writeEmptyElement(QStringLiteral("w:pgMar"));
+    xml.writeAttribute(QStringLiteral("w:top"), QString::number(Twips(page.topMargin)));
+    xml.writeAttribute(QStringLiteral("w:right"), QString::number(Twips(page.rightMargin)));
+    xml.writeAttribute(QStringLiteral("w:bottom"), QString::number(Twips(page.bottomMargin)));
+    xml.writeAttribute(QStringLiteral("w:left"), QString::number(Twips(page.leftMargin)));
+    xml.writeAttribute(QStringLiteral("w:header"), QString::number(Twips(page.headerDistance)));
+    xml.writeAttribute(QStringLiteral("w:footer"), QString::number(Twips(page.footerDistance)));
+    xml.writeAttribute(QStringLiteral("w:gutter"), QString::number(Twips(page.gutter)));
     if (page.firstPageTray != 0 || page.otherPagesTray != 0) {
-        xml.writeEmptyElement(W, QStringLiteral("paperSrc"));
-        xml.writeAttribute(W, QStringLiteral("first"), QString::number(page.firstPageTray));
-        xml.writeAttribute(W, QStringLiteral("other"), QString::number(page.otherPagesTray));
+        xml.writeEmptyElement(QStringLiteral("w:paperSrc"));
+        xml.writeAttribute(QStringLiteral("w:first"), QString::number(page.firstPageTray));
+        xml.writeAttribute(QStringLiteral("w:other"), QString::number(page.otherPagesTray));
     }
     if (page.lineNumbering) {
-        xml.writeEmptyElement(W, QStringLiteral("lnNumType"));
-        xml.writeAttribute(W, QStringLiteral("countBy"), QStringLiteral("1"));
+        xml.writeEmptyElement(QStringLiteral("w:lnNumType"));
+        xml.writeAttribute(QStringLiteral("w:countBy"), QStringLiteral("1"));
     }
     WriteVal(xml, QStringLiteral("vAlign"), VerticalAlignmentValue(page.verticalAlignment));
     if (page.suppressEndnotes)
-        xml.writeEmptyElement(W, QStringLiteral("noEndnote"));
+        xml.writeEmptyElement(QStringLiteral("w:noEndnote"));
     if (page.differentFirstPageHeaderFooter)
-        xml.writeEmptyElement(W, QStringLiteral("titlePg"));
+        xml.writeEmptyElement(QStringLiteral("w:titlePg"));
     xml.writeEndElement();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocDocument.h"
+#include "DocxXmlStream.h"
 
 #include <QIODevice>
 #include <QXmlStreamWriter>
@@ -14,7 +15,7 @@ public:
 
 private:
     void WriteParagraph(QXmlStreamWriter& xml, const DocParagraph& paragraph) const;
-    void WriteTable(QXmlStreamWriter& xml, const DocTable& table) const;
+    void WriteTable(QXmlStreamWriter& xml, const DocTable& table, DocxXmlStream& stream) const;
     void WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table, double totalWidth) const;
     void WriteCell(QXmlStreamWriter& xml, const DocCell& cell, double width, bool automaticWidth) const;
     void WriteSection(QXmlStreamWriter& xml) const;

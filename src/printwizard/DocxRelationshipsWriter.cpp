@@ -1,11 +1,11 @@
 #include "DocxRelationshipsWriter.h"
 
-#include <QXmlStreamWriter>
+#include "DocxXmlStream.h"
 
 void DocxRelationshipsWriter::Write(QIODevice& device) const {
     const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
     xml.writeDefaultNamespace(ns);
     xml.writeStartElement(ns, QStringLiteral("Relationships"));
     for (const Relationship& relationship : m_relationships) {
@@ -15,5 +15,5 @@ void DocxRelationshipsWriter::Write(QIODevice& device) const {
         xml.writeAttribute(QStringLiteral("Target"), relationship.target);
     }
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }

@@ -1,45 +1,43 @@
 #include "DocxSettingsWriter.h"
 
+#include "DocxXmlStream.h"
+
 #include "DocxXml.h"
 
-#include <QXmlStreamWriter>
-
-using DocxXml::W;
 using DocxXml::WriteVal;
 
 void DocxSettingsWriter::Write(QIODevice& device) const {
     const DocPageSetup& page = m_document.PageSetup();
     const DocProperties& properties = m_document.Properties();
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeNamespace(W, QStringLiteral("w"));
-    xml.writeStartElement(W, QStringLiteral("settings"));
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
+    DocxXml::StartRoot(xml, QStringLiteral("settings"));
     if (page.mirrorMargins)
-        xml.writeEmptyElement(W, QStringLiteral("mirrorMargins"));
+        xml.writeEmptyElement(QStringLiteral("w:mirrorMargins"));
     if (page.gutterAtTop)
-        xml.writeEmptyElement(W, QStringLiteral("gutterAtTop"));
+        xml.writeEmptyElement(QStringLiteral("w:gutterAtTop"));
     if (!properties.showSpellingErrors)
-        xml.writeEmptyElement(W, QStringLiteral("hideSpellingErrors"));
+        xml.writeEmptyElement(QStringLiteral("w:hideSpellingErrors"));
     if (!properties.showGrammaticalErrors)
-        xml.writeEmptyElement(W, QStringLiteral("hideGrammaticalErrors"));
+        xml.writeEmptyElement(QStringLiteral("w:hideGrammaticalErrors"));
     WriteVal(xml, QStringLiteral("defaultTabStop"), QStringLiteral("708"));
     if (page.oddAndEvenPagesHeaderFooter)
-        xml.writeEmptyElement(W, QStringLiteral("evenAndOddHeaders"));
+        xml.writeEmptyElement(QStringLiteral("w:evenAndOddHeaders"));
     if (page.bookFoldRevPrinting)
-        xml.writeEmptyElement(W, QStringLiteral("bookFoldRevPrinting"));
+        xml.writeEmptyElement(QStringLiteral("w:bookFoldRevPrinting"));
     if (page.bookFoldPrinting) {
-        xml.writeEmptyElement(W, QStringLiteral("bookFoldPrinting"));
+        xml.writeEmptyElement(QStringLiteral("w:bookFoldPrinting"));
         WriteVal(xml, QStringLiteral("bookFoldPrintingSheets"), QString::number(page.bookFoldPrintingSheets));
     }
     WriteVal(xml, QStringLiteral("characterSpacingControl"), QStringLiteral("doNotCompress"));
     if (page.twoPagesOnOne)
-        xml.writeEmptyElement(W, QStringLiteral("printTwoOnOne"));
-    xml.writeStartElement(W, QStringLiteral("compat"));
-    xml.writeEmptyElement(W, QStringLiteral("compatSetting"));
-    xml.writeAttribute(W, QStringLiteral("name"), QStringLiteral("compatibilityMode"));
-    xml.writeAttribute(W, QStringLiteral("uri"), QStringLiteral("http://schemas.microsoft.com/office/word"));
-    xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("15"));
+        xml.writeEmptyElement(QStringLiteral("w:printTwoOnOne"));
+    xml.writeStartElement(QStringLiteral("w:compat"));
+    xml.writeEmptyElement(QStringLiteral("w:compatSetting"));
+    xml.writeAttribute(QStringLiteral("w:name"), QStringLiteral("compatibilityMode"));
+    xml.writeAttribute(QStringLiteral("w:uri"), QStringLiteral("http://schemas.microsoft.com/office/word"));
+    xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("15"));
     xml.writeEndElement();
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }

@@ -1,19 +1,20 @@
 #include "DocxStylesWriter.h"
 
+#include "DocxXmlStream.h"
+
 #include "DocxColumnWidths.h"
 #include "DocxXml.h"
 
 using DocxXml::Twips;
-using DocxXml::W;
 using DocxXml::WriteVal;
 
 namespace {
 
 void WriteFonts(QXmlStreamWriter& xml, const QString& font) {
-    xml.writeEmptyElement(W, QStringLiteral("rFonts"));
-    xml.writeAttribute(W, QStringLiteral("ascii"), font);
-    xml.writeAttribute(W, QStringLiteral("hAnsi"), font);
-    xml.writeAttribute(W, QStringLiteral("cs"), font);
+    xml.writeEmptyElement(QStringLiteral("w:rFonts"));
+    xml.writeAttribute(QStringLiteral("w:ascii"), font);
+    xml.writeAttribute(QStringLiteral("w:hAnsi"), font);
+    xml.writeAttribute(QStringLiteral("w:cs"), font);
 }
 
 void WriteSize(QXmlStreamWriter& xml, double points) {
@@ -23,53 +24,52 @@ void WriteSize(QXmlStreamWriter& xml, double points) {
 }
 
 void WriteToggle(QXmlStreamWriter& xml, const QString& tag, bool on) {
-    xml.writeEmptyElement(W, tag);
+    xml.writeEmptyElement(QStringLiteral("w:") + tag);
     if (!on)
-        xml.writeAttribute(W, QStringLiteral("val"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("w:val"), QStringLiteral("0"));
 }
 
 void WriteStyleStart(QXmlStreamWriter& xml, const QString& type, const QString& id, const QString& name,
                      bool isDefault) {
-    xml.writeStartElement(W, QStringLiteral("style"));
-    xml.writeAttribute(W, QStringLiteral("type"), type);
+    xml.writeStartElement(QStringLiteral("w:style"));
+    xml.writeAttribute(QStringLiteral("w:type"), type);
     if (isDefault)
-        xml.writeAttribute(W, QStringLiteral("default"), QStringLiteral("1"));
+        xml.writeAttribute(QStringLiteral("w:default"), QStringLiteral("1"));
     else
-        xml.writeAttribute(W, QStringLiteral("customStyle"), QStringLiteral("1"));
-    xml.writeAttribute(W, QStringLiteral("styleId"), id);
+        xml.writeAttribute(QStringLiteral("w:customStyle"), QStringLiteral("1"));
+    xml.writeAttribute(QStringLiteral("w:styleId"), id);
     WriteVal(xml, QStringLiteral("name"), name);
 }
 
 } // namespace
 
 void DocxStylesWriter::Write(QIODevice& device) const {
-    QXmlStreamWriter xml(&device);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeNamespace(W, QStringLiteral("w"));
-    xml.writeStartElement(W, QStringLiteral("styles"));
+    DocxXmlStream stream(device);
+    QXmlStreamWriter& xml = stream.Xml();
+    DocxXml::StartRoot(xml, QStringLiteral("styles"));
     WriteDefaults(xml);
     WriteBuiltInStyles(xml);
     for (const DocStyle& style : m_document.Styles())
         WriteStyle(xml, style);
     xml.writeEndElement();
-    xml.writeEndDocument();
+    stream.End();
 }
 
 void DocxStylesWriter::WriteDefaults(QXmlStreamWriter& xml) {
-    xml.writeStartElement(W, QStringLiteral("docDefaults"));
-    xml.writeStartElement(W, QStringLiteral("rPrDefault"));
-    xml.writeStartElement(W, QStringLiteral("rPr"));
+    xml.writeStartElement(QStringLiteral("w:docDefaults"));
+    xml.writeStartElement(QStringLiteral("w:rPrDefault"));
+    xml.writeStartElement(QStringLiteral("w:rPr"));
     WriteFonts(xml, QString::fromLatin1(NormalFont));
     WriteSize(xml, DocxColumnWidths::NormalFontSize);
     WriteVal(xml, QStringLiteral("lang"), QStringLiteral("it-IT"));
     xml.writeEndElement();
     xml.writeEndElement();
-    xml.writeStartElement(W, QStringLiteral("pPrDefault"));
-    xml.writeStartElement(W, QStringLiteral("pPr"));
-    xml.writeEmptyElement(W, QStringLiteral("spacing"));
-    xml.writeAttribute(W, QStringLiteral("after"), QStringLiteral("0"));
-    xml.writeAttribute(W, QStringLiteral("line"), QStringLiteral("240"));
-    xml.writeAttribute(W, QStringLiteral("lineRule"), QStringLiteral("auto"));
+    xml.writeStartElement(QStringLiteral("w:pPrDefault"));
+    xml.writeStartElement(QStringLiteral("w:pPr"));
+    xml.writeEmptyElement(QStringLiteral("w:spacing"));
+    xml.writeAttribute(QStringLiteral("w:after"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("w:line"), QStringLiteral("240"));
+    xml.writeAttribute(QStringLiteral("w:lineRule"), QStringLiteral("auto"));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -78,12 +78,12 @@ void DocxStylesWriter::WriteDefaults(QXmlStreamWriter& xml) {
 void DocxStylesWriter::WriteBuiltInStyles(QXmlStreamWriter& xml) {
     WriteStyleStart(xml, QStringLiteral("paragraph"), QStringLiteral("Normal"), QStringLiteral("Normal"),
                     true);
-    xml.writeEmptyElement(W, QStringLiteral("qFormat"));
+    xml.writeEmptyElement(QStringLiteral("w:qFormat"));
     xml.writeEndElement();
     WriteStyleStart(xml, QStringLiteral("table"), QStringLiteral("TableNormal"),
                     QStringLiteral("Normal Table"), true);
-    xml.writeEmptyElement(W, QStringLiteral("semiHidden"));
-    xml.writeEmptyElement(W, QStringLiteral("unhideWhenUsed"));
+    xml.writeEmptyElement(QStringLiteral("w:semiHidden"));
+    xml.writeEmptyElement(QStringLiteral("w:unhideWhenUsed"));
     xml.writeEndElement();
 }
 
@@ -92,7 +92,7 @@ void DocxStylesWriter::WriteStyle(QXmlStreamWriter& xml, const DocStyle& style) 
     WriteVal(xml, QStringLiteral("basedOn"), QStringLiteral("Normal"));
     WriteVal(xml, QStringLiteral("next"),
              style.nextStyle.isEmpty() ? QStringLiteral("Normal") : DocxXml::StyleId(style.nextStyle));
-    xml.writeEmptyElement(W, QStringLiteral("qFormat"));
+    xml.writeEmptyElement(QStringLiteral("w:qFormat"));
     WriteParagraphProperties(xml, style);
     WriteRunProperties(xml, style);
     xml.writeEndElement();
@@ -103,24 +103,24 @@ void DocxStylesWriter::WriteParagraphProperties(QXmlStreamWriter& xml, const Doc
     const bool indent = style.leftIndent || style.firstLineIndent;
     if (!spacing && !indent && !style.alignment)
         return;
-    xml.writeStartElement(W, QStringLiteral("pPr"));
+    xml.writeStartElement(QStringLiteral("w:pPr"));
     if (spacing) {
-        xml.writeEmptyElement(W, QStringLiteral("spacing"));
+        xml.writeEmptyElement(QStringLiteral("w:spacing"));
         if (style.spaceBefore)
-            xml.writeAttribute(W, QStringLiteral("before"), QString::number(Twips(*style.spaceBefore)));
+            xml.writeAttribute(QStringLiteral("w:before"), QString::number(Twips(*style.spaceBefore)));
         if (style.spaceAfter)
-            xml.writeAttribute(W, QStringLiteral("after"), QString::number(Twips(*style.spaceAfter)));
+            xml.writeAttribute(QStringLiteral("w:after"), QString::number(Twips(*style.spaceAfter)));
     }
     if (indent) {
-        xml.writeEmptyElement(W, QStringLiteral("ind"));
+        xml.writeEmptyElement(QStringLiteral("w:ind"));
         if (style.leftIndent)
-            xml.writeAttribute(W, QStringLiteral("left"), QString::number(Twips(*style.leftIndent)));
+            xml.writeAttribute(QStringLiteral("w:left"), QString::number(Twips(*style.leftIndent)));
         if (style.firstLineIndent) {
             const int first = Twips(*style.firstLineIndent);
             if (first < 0)
-                xml.writeAttribute(W, QStringLiteral("hanging"), QString::number(-first));
+                xml.writeAttribute(QStringLiteral("w:hanging"), QString::number(-first));
             else
-                xml.writeAttribute(W, QStringLiteral("firstLine"), QString::number(first));
+                xml.writeAttribute(QStringLiteral("w:firstLine"), QString::number(first));
         }
     }
     if (style.alignment)
@@ -131,7 +131,7 @@ void DocxStylesWriter::WriteParagraphProperties(QXmlStreamWriter& xml, const Doc
 void DocxStylesWriter::WriteRunProperties(QXmlStreamWriter& xml, const DocStyle& style) {
     if (style.font.isEmpty() && !style.bold && !style.italic && !style.size)
         return;
-    xml.writeStartElement(W, QStringLiteral("rPr"));
+    xml.writeStartElement(QStringLiteral("w:rPr"));
     if (!style.font.isEmpty())
         WriteFonts(xml, style.font);
     if (style.bold) {

@@ -30,9 +30,14 @@ QString AlignmentValue(DocAlignment alignment) {
     return QStringLiteral("left");
 }
 
+void StartRoot(QXmlStreamWriter& xml, const QString& name) {
+    xml.writeStartElement(QStringLiteral("w:") + name);
+    xml.writeAttribute(QStringLiteral("xmlns:w"), W);
+}
+
 void WriteVal(QXmlStreamWriter& xml, const QString& tag, const QString& value) {
-    xml.writeEmptyElement(W, tag);
-    xml.writeAttribute(W, QStringLiteral("val"), value);
+    xml.writeEmptyElement(QStringLiteral("w:") + tag);
+    xml.writeAttribute(QStringLiteral("w:val"), value);
 }
 
 namespace {
@@ -44,7 +49,7 @@ bool AllowedInXml(char16_t c) {
 void WriteT(QXmlStreamWriter& xml, QStringView text) {
     if (text.isEmpty())
         return;
-    xml.writeStartElement(W, QStringLiteral("t"));
+    xml.writeStartElement(QStringLiteral("w:t"));
     if (text.front().isSpace() || text.back().isSpace() || text.contains(QLatin1String("  ")))
         xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
     xml.writeCharacters(text.toString());
@@ -56,14 +61,14 @@ void WriteT(QXmlStreamWriter& xml, QStringView text) {
 void WriteRuns(QXmlStreamWriter& xml, const QString& text) {
     if (text.isEmpty())
         return;
-    xml.writeStartElement(W, QStringLiteral("r"));
+    xml.writeStartElement(QStringLiteral("w:r"));
     QString plain; // the current stretch of text without tabs and breaks
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\t' || c == u'\n' || c == u'\r') {
             WriteT(xml, plain);
             plain.clear();
-            xml.writeEmptyElement(W, c == u'\t' ? QStringLiteral("tab") : QStringLiteral("br"));
+            xml.writeEmptyElement(c == u'\t' ? QStringLiteral("w:tab") : QStringLiteral("w:br"));
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i; // CR LF is one break
         } else if (AllowedInXml(c)) {

@@ -16,6 +16,9 @@ int Twips(double points);
 QString StyleId(const QString& name);
 QString AlignmentValue(DocAlignment alignment);
 
+// Starts the root element of a WordprocessingML part, declaring the "w" prefix. The parts name their
+// elements by prefix rather than through the writer's namespace lookups, which are slow.
+void StartRoot(QXmlStreamWriter& xml, const QString& name);
 // Writes <w:tag w:val="value"/>.
 void WriteVal(QXmlStreamWriter& xml, const QString& tag, const QString& value);
 // Writes the runs of a paragraph's text: tabs become tab elements, line breaks break elements, and
