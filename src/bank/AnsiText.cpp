@@ -112,17 +112,25 @@ bool ReadLines(const QString& path, QStringList& lines) {
     return true;
 }
 
+bool WriteBytesAtomic(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    // The explicit flush matters: QSaveFile::commit() of Qt 6.4 reports success after a flush that
+    // failed (disk full, file size limit), which would put a truncated file in place of a good one.
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
 bool WriteLinesAtomic(const QString& path, const QStringList& lines, QString* error) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes.append(ToAnsi(line));
         bytes.append("\r\n", 2);
     }
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    return WriteBytesAtomic(path, bytes, error);
 }
 
 bool AppendLine(const QString& path, const QString& line) {

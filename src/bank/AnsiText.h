@@ -29,6 +29,8 @@ bool ReadLines(const QString& path, QStringList& lines);
 // everything was written, so a failure never leaves a half-written file where a good one was.
 // On failure returns false and puts a description into *error when given.
 bool WriteLinesAtomic(const QString& path, const QStringList& lines, QString* error = nullptr);
+// The same for bytes written as they are.
+bool WriteBytesAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Appends one line (CR LF) to a file, creating it when missing; false on any failure.
 bool AppendLine(const QString& path, const QString& line);

@@ -5,8 +5,6 @@
 #include "ModGlobal.h"
 #include "bank/AnsiText.h"
 
-#include <QSaveFile>
-
 namespace {
 
 QString Flag(bool value) {
@@ -16,22 +14,6 @@ QString Flag(bool value) {
 QString MessaggioErroreRegistrazione(const QString& descrizione) {
     return QStringLiteral("Errore inaspettato nella registrazione della sessione: ") + descrizione +
            QLatin1Char('.');
-}
-
-// Writes the lines (CR LF) to a new file beside `percorso` and renames it over `percorso` only when
-// every byte reached the disk. The explicit flush matters: QSaveFile::commit() of Qt 6.4 reports
-// success after a flush that failed (disk full, file size limit), which would put a truncated file
-// in place of the user's earlier session.
-bool ScriviSostituendo(const QString& percorso, const QStringList& righe, QString& descrizione) {
-    QByteArray byte;
-    for (const QString& riga : righe)
-        byte += AnsiText::ToAnsi(riga) + "\r\n";
-    QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(byte) == byte.size() && file.flush() && file.commit())
-        return true;
-    descrizione = file.errorString();
-    file.cancelWriting();
-    return false;
 }
 
 QStringList RigheSessione(qint32 posizione) {
@@ -68,7 +50,7 @@ QString RigaImpostazioni() {
 bool SalvaSessione(const QString& percorso, qint32 posizione, QString* errorMessage) {
     QString descrizione;
     try {
-        if (ScriviSostituendo(percorso, RigheSessione(posizione), descrizione))
+        if (AnsiText::WriteLinesAtomic(percorso, RigheSessione(posizione), &descrizione))
             return true;
     } catch (const std::exception& e) {
         descrizione = QString::fromUtf8(e.what());
