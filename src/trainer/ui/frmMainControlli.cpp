@@ -41,6 +41,8 @@ void frmMain::CreaControlli() {
     CreaQuesito();
     CreaRisposte();
     CreaTimer();
+    // The top bar runs across the left column: the product name sits on it above the column.
+    m_picTop->raise();
     // The window sees every key before its controls, and every click on an answer box's parts.
     for (QWidget* figlio : findChildren<QWidget*>())
         figlio->installEventFilter(this);
