@@ -5,6 +5,7 @@
 #include "ui/WindowMetrics.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTimer>
 
@@ -418,6 +419,50 @@ TEST_F(frmMainTest, ClosedStatisticsFileIsReportedOnceAndTheTestGoesOn) {
     Tasto(TastoGiusto());
     EXPECT_EQ(m_dialoghi->Messages().size(), 1u);
     EXPECT_EQ(Posizione(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// From the set-up window to the final score: start, answers, a put-off question, a saved session,
+// the window closed, the session resumed where it was, the test finished.
+TEST_F(frmMainTest, WholeTestFromTheSetUpWindowSavedAndResumed) {
+    frmStart* start = ApriStart();
+    Controllo<QComboBox>(start, "cbNumero")->setCurrentIndex(1); // 30 questions
+    QTest::mouseClick(Controllo<QPushButton>(start, "cmdInizia"), Qt::LeftButton);
+    m_finestra = qobject_cast<frmMain*>(Finestra("frmMain"));
+    ASSERT_NE(m_finestra, nullptr);
+    EXPECT_TRUE(Attendi([] { return Finestra("frmStart") == nullptr; }));
+    Tasto(TastoGiusto());
+    Tasto(TastoSbagliato());
+    Tasto(Qt::Key_F3);
+    ASSERT_EQ(Posizione(), 4);
+    const qint32 codiceSalvato = m_finestra->Runner().QuesitoCorrente()->Codice;
+    const QString sessione = m_banca->Percorso(QStringLiteral("prova.test"));
+    m_dialoghi->QueueFileName(sessione);
+    Clic("cmdSalva");
+    m_finestra->close();
+    ASSERT_TRUE(Attendi(SetupVisibile));
+
+    m_dialoghi->QueueFileName(sessione);
+    QTest::mouseClick(Controllo<QPushButton>(Finestra("frmStart"), "cmdCarica"), Qt::LeftButton);
+    m_finestra = qobject_cast<frmMain*>(Finestra("frmMain"));
+    ASSERT_NE(m_finestra, nullptr);
+    EXPECT_EQ(Posizione(), 4);
+    EXPECT_EQ(m_finestra->Runner().QuesitoCorrente()->Codice, codiceSalvato);
+    EXPECT_EQ(m_finestra->Runner().NumEsatte(), 1);
+    EXPECT_FALSE(Controllo<QLabel>(m_finestra, "lbTempo")->isVisible()); // a resumed test has no limit
+    for (int i = 0; i < 27; ++i)
+        Tasto(TastoGiusto());
+    EXPECT_EQ(Posizione(), 3); // the put-off question after the last
+    Tasto(TastoGiusto());
+    EXPECT_EQ(UltimoMessaggio(),
+              Fine + QStringLiteral("Sono stati indovinati 29 quesiti, pari al 96% delle 30 "
+                                    "domande totali."));
+    EXPECT_TRUE(Attendi(SetupVisibile));
+    // The started test's line and one per answer.
+    EXPECT_EQ(m_banca->Righe(m_banca->Percorso(QStringLiteral("kap44b.log"))).size(), 31);
 }
 
 } // namespace
