@@ -1,19 +1,36 @@
 #include "printwizard/FogliatoreCli.h"
+#include "printwizard/ui/AvviaFogliatore.h"
+#include "printwizard/ui/ModGlobalFogliatore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
 
+namespace {
+
+QStringList Argomenti(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (FogliatoreCli::Richiesto(arguments))
-        return FogliatoreCli().Run(arguments, out, err);
-    if (arguments.join(QLatin1Char(' ')).trimmed().isEmpty())
-        return 0; // nothing to print: the wizard ends at once
-    err << "FogliatoreK44: la procedura guidata con finestre non è ancora disponibile; usare --docx.\n";
-    return 1;
+    const QStringList arguments = Argomenti(argc, argv);
+    // The headless build needs no display.
+    if (FogliatoreCli::Richiesto(arguments)) {
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return FogliatoreCli().Run(QCoreApplication::arguments().mid(1), out, err);
+    }
+    // Nothing to print: the wizard ends at once, without a window.
+    if (RigaDiComandoVuota(arguments.join(QLatin1Char(' '))))
+        return 0;
+    QApplication app(argc, argv);
+    return EseguiFogliatore(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
 }
