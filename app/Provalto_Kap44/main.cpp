@@ -1,3 +1,4 @@
+#include "trainer/importer/ui/AvviaImportatore.h"
 #include "trainer/ui/Main.h"
 #include "trainer/PreparaStampaCli.h"
 
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
         return PreparaStampaCli::Main(argc, argv);
 
     QApplication app(argc, argv);
-    if (!Main())
+    // --importa: the quiz importer, which no window of this edition opens.
+    const bool aperto = args.contains(QStringLiteral("--importa")) ? AvviaImportatore() : Main();
+    if (!aperto)
         return 1;
     return app.exec();
 }

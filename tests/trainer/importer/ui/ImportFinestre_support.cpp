@@ -1,0 +1,99 @@
+#include "ImportFinestre_support.h"
+
+#include "bank/ProgramFolder.h"
+#include "trainer/ModGlobal.h"
+#include "trainer/importer/ModImporter.h"
+#include "trainer/ui/frmStart.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+void ImportFinestre::SetUp() {
+    SetProgramFolder(m_programma.path());
+    m_tmpdirPrecedente = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_impostazioni.path());
+    m_dialoghi = std::make_shared<ScriptedDialogService>();
+    m_dialoghiPrecedenti = SetDialogService(m_dialoghi);
+    frmStart::SetTerminaProgramma([this] { ++m_terminazioni; });
+    frmStart::SetApriTestRunner([] {});
+    gFileQuiz.clear();
+    gConcorsi.clear();
+    gCartellaImport.clear();
+    gFileDati.clear();
+}
+
+void ImportFinestre::TearDown() {
+    ChiudiTutto();
+    frmStart::SetTerminaProgramma({});
+    frmStart::SetApriTestRunner({});
+    SetDialogService(m_dialoghiPrecedenti);
+    qputenv("TMPDIR", m_tmpdirPrecedente);
+    SetProgramFolder(QString());
+}
+
+QString ImportFinestre::Programma(const QString& nome) const {
+    return nome.isEmpty() ? m_programma.path() : m_programma.filePath(nome);
+}
+
+void ImportFinestre::CopiaConvertitore() const {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROVALTO_BIN_DIR "/converter.bin"),
+                            Programma(QStringLiteral("converter.bin"))));
+}
+
+QStringList ImportFinestre::FileConcorso7() {
+    QStringList nomi;
+    gFileQuiz.clear();
+    for (int tipo = 0; tipo < 3; ++tipo) {
+        for (const QString& suffisso :
+             {ImportFixture::SuffissoArchivio(tipo), ImportFixture::SuffissoGriglia(tipo)}) {
+            nomi << QStringLiteral("7") + suffisso.chopped(4); // without ".txt"
+            gFileQuiz.push_back(cFileQuiz{nomi.last()});
+        }
+    }
+    return nomi;
+}
+
+QStringList ImportFinestre::ContenutoTemp() const {
+    return QDir(m_temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+QWidget* ImportFinestre::Finestra(const char* nome) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == QLatin1String(nome)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool ImportFinestre::Attendi(const std::function<bool()>& condizione, int ms) {
+    QDeadlineTimer scadenza(ms);
+    while (!condizione()) {
+        if (scadenza.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void ImportFinestre::ChiudiTutto() {
+    for (int giro = 0; giro < 5; ++giro) {
+        bool aperte = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                aperte = true;
+                w->close();
+            }
+        }
+        QTest::qWait(30);
+        if (!aperte) {
+            break;
+        }
+    }
+}
