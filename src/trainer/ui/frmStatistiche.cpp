@@ -34,14 +34,25 @@ constexpr std::array<DefinizioneColonna, frmStatistiche::NumeroColonne> Colonne{
     {"E", 350, ""},
 }};
 
-// Rows compare by the text of the sort column, as the list control does.
+// Column the rows are being sorted by (UI thread only).
+int ColonnaInOrdinamento = 0;
+
+// Rows compare by the text of the sort column, as the list control does. The texts are kept
+// beside the item's own data: sorting thousands of rows then costs no conversions.
 class RigaDomanda : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& other) const override {
-        const int colonna = treeWidget() ? treeWidget()->sortColumn() : 0;
-        return text(colonna).compare(other.text(colonna), Qt::CaseInsensitive) < 0;
+    void Imposta(int colonna, const QString& testo) {
+        m_testi[static_cast<size_t>(colonna)] = testo;
+        setText(colonna, testo);
     }
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const auto& altra = static_cast<const RigaDomanda&>(other);
+        const auto c = static_cast<size_t>(ColonnaInOrdinamento);
+        return m_testi[c].compare(altra.m_testi[c], Qt::CaseInsensitive) < 0;
+    }
+
+private:
+    std::array<QString, frmStatistiche::NumeroColonne> m_testi;
 };
 
 } // namespace
@@ -205,9 +216,9 @@ void frmStatistiche::AggiungiRighe() {
         if (quesito->Difficolta == 9)
             continue;
         auto* riga = new RigaDomanda;
-        riga->setText(ColCodice, FormattaNumero(quesito->IDGazzetta));
-        riga->setText(ColArgomento, quesito->Argomento() ? quesito->Argomento()->Descrizione : QString());
-        riga->setText(ColTesto, ModEncoding::DecodeText(quesito->Descrizione()));
+        riga->Imposta(ColCodice, FormattaNumero(quesito->IDGazzetta));
+        riga->Imposta(ColArgomento, quesito->Argomento() ? quesito->Argomento()->Descrizione : QString());
+        riga->Imposta(ColTesto, ModEncoding::DecodeText(quesito->Descrizione()));
         QString vis = zero, ok = zero, err = zero, errata;
         if (aperto) {
             try {
@@ -221,10 +232,10 @@ void frmStatistiche::AggiungiRighe() {
                 // An unreadable record shows as never used.
             }
         }
-        riga->setText(ColVis, vis);
-        riga->setText(ColOK, ok);
-        riga->setText(ColErr, err);
-        riga->setText(ColE, errata);
+        riga->Imposta(ColVis, vis);
+        riga->Imposta(ColOK, ok);
+        riga->Imposta(ColErr, err);
+        riga->Imposta(ColE, errata);
         for (int c = ColVis; c <= ColErr; ++c)
             riga->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         righe << riga;
@@ -240,6 +251,7 @@ void frmStatistiche::Ordina() {
     if (m_chiave < 0)
         return;
     header->setSortIndicator(m_chiave, m_direzione);
+    ColonnaInOrdinamento = m_chiave;
     m_lvDomande->sortItems(m_chiave, m_direzione);
 }
 
