@@ -80,6 +80,9 @@ TEST_F(frmStartProva, FirstRunShowsDefaultsAndTheLayout) {
     EXPECT_EQ(gSetsEsame[0]->NumeroDomande, 100);
     EXPECT_EQ(gOreEsame, 1);
     EXPECT_EQ(gMinutiEsame, 0);
+    ChiudiTutto();
+    ApriStart();
+    EXPECT_EQ(gSetsEsame.size(), 1u);
 }
 
 TEST_F(frmStartProva, SettingsAreSavedOnCloseAndReadBack) {
