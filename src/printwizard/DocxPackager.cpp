@@ -1,5 +1,7 @@
 #include "DocxPackager.h"
 
+#include "bank/AnsiText.h"
+
 #include "DocxAppPropertiesWriter.h"
 #include "DocxContentTypesWriter.h"
 #include "DocxCorePropertiesWriter.h"
@@ -9,7 +11,6 @@
 #include "DocxStylesWriter.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <zip.h>
 
 namespace {
@@ -145,7 +146,7 @@ QByteArray DocxPackager::Package(const DocDocument& document) {
 
 void DocxPackager::Save(const DocDocument& document, const QString& path) {
     const QByteArray bytes = Package(document);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DocxError(file.errorString());
+    QString error;
+    if (!AnsiText::WriteBytesAtomic(path, bytes, &error))
+        throw DocxError(error);
 }

@@ -416,7 +416,8 @@ void HTML2Text::SaveToFile(const QString& text, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(CVAnsi::ToAnsi(text));
-    file.write("\r\n");
-    file.commit();
+    const QByteArray bytes = CVAnsi::ToAnsi(text) + "\r\n";
+    // commit() alone reports success after a failed final flush; never leave a truncated file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        file.cancelWriting();
 }
