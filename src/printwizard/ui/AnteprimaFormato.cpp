@@ -35,7 +35,7 @@ void Riga(QPainter& painter, double x, double y, double larghezza, double spesso
 } // namespace
 
 AnteprimaFormato::AnteprimaFormato(Layout layout, QWidget* parent)
-    : QWidget(parent), m_layout(layout), m_sfondo(palette().color(QPalette::Window)) {}
+    : QWidget(parent), m_layout(layout), m_sfondo(palette().color(QPalette::Base)) {}
 
 void AnteprimaFormato::SetSfondo(const QColor& colour) {
     m_sfondo = colour;

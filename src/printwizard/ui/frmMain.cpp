@@ -44,6 +44,10 @@ bool frmMain::Form_Load(const QString& commandLine) {
         ShowMessage(QStringLiteral("Errore in avvio di ") + NomeFogliatore + QStringLiteral(": ") +
                         QString::fromUtf8(e.what()),
                     QStringLiteral("Attenzione!"), MsgIcon::Error);
+    } catch (...) {
+        ShowMessage(QStringLiteral("Errore in avvio di ") + NomeFogliatore +
+                        QStringLiteral(": errore sconosciuto"),
+                    QStringLiteral("Attenzione!"), MsgIcon::Error);
     }
     QuitWizard();
     return false;

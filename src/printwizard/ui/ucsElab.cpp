@@ -79,6 +79,10 @@ void ucsElab::Costruisci() {
         ShowMessage(MessaggioInaspettato(NumeroErrore(e), QString::fromUtf8(e.what())),
                     QStringLiteral("Attenzione!"), MsgIcon::Error);
         return;
+    } catch (...) {
+        ShowMessage(MessaggioInaspettato(0, QStringLiteral("errore sconosciuto")),
+                    QStringLiteral("Attenzione!"), MsgIcon::Error);
+        return;
     }
     if (!gDocumentoCreato.written)
         ShowMessage(MessaggioNonScritto(gDocumentoCreato.error), QStringLiteral("Attenzione!"),

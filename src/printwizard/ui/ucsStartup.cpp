@@ -39,6 +39,9 @@ void ucsStartup::timStarter_Timer() {
         std::fprintf(stderr, "%s: %s\n", qPrintable(NomeFogliatore), e.what());
         TerminaProgramma(1);
         return;
+    } catch (...) {
+        TerminaProgramma(1);
+        return;
     }
     GoNext();
 }

@@ -15,7 +15,7 @@ namespace {
 
 using Stato = std::array<bool, 3>; // Back, Next, Exit enabled
 
-TEST(RigaDiComando, AsteriskRuleAndTrimming) {
+TEST(FogliatoreRigaDiComando, AsteriskRuleAndTrimming) {
     struct Caso {
         QString riga;
         bool mescola;
@@ -40,9 +40,9 @@ TEST(RigaDiComando, AsteriskRuleAndTrimming) {
     EXPECT_FALSE(RigaDiComandoVuota(QStringLiteral(" *")));
 }
 
-class frmMainProva : public WizardProva {};
+class FogliatoreFrmMain : public WizardProva {};
 
-TEST_F(frmMainProva, ABlankCommandLineOpensNothing) {
+TEST_F(FogliatoreFrmMain, ABlankCommandLineOpensNothing) {
     EXPECT_EQ(Avvia(QStringLiteral("    ")), nullptr);
     EXPECT_EQ(gWizard, nullptr);
     for (QWidget* finestra : QApplication::topLevelWidgets())
@@ -50,7 +50,7 @@ TEST_F(frmMainProva, ABlankCommandLineOpensNothing) {
     EXPECT_TRUE(m_dialoghi->Messages().empty());
 }
 
-TEST_F(frmMainProva, LoadingPageLocksTheFrameThenMovesOnByItself) {
+TEST_F(FogliatoreFrmMain, LoadingPageLocksTheFrameThenMovesOnByItself) {
     const QString passaggio = Prepara(40, {12, 7, 30});
     frmMain* frame = Avvia(QStringLiteral("*") + passaggio);
     ASSERT_NE(frame, nullptr);
@@ -81,7 +81,7 @@ TEST_F(frmMainProva, LoadingPageLocksTheFrameThenMovesOnByItself) {
     EXPECT_FALSE(m_uscita.has_value());
 }
 
-TEST_F(frmMainProva, WalksForwardAndBackKeepingTheChoices) {
+TEST_F(FogliatoreFrmMain, WalksForwardAndBackKeepingTheChoices) {
     frmMain* frame = AvviaFinoAllIntroduzione(Prepara(10, {1, 2, 3}));
     ASSERT_NE(frame, nullptr);
     QPushButton* avanti = Pulsante(frame, "cmdWalk1");
@@ -122,7 +122,7 @@ TEST_F(frmMainProva, WalksForwardAndBackKeepingTheChoices) {
     EXPECT_TRUE(m_dialoghi->Messages().empty());
 }
 
-TEST_F(frmMainProva, ExitQuestionNoStaysYesEnds) {
+TEST_F(FogliatoreFrmMain, ExitQuestionNoStaysYesEnds) {
     frmMain* frame = AvviaFinoAllIntroduzione(Prepara(10, {1, 2}));
     ASSERT_NE(frame, nullptr);
     Clicca(frame, "cmdWalk1");
@@ -152,7 +152,7 @@ TEST_F(frmMainProva, ExitQuestionNoStaysYesEnds) {
     EXPECT_EQ(gWizard, nullptr);
 }
 
-TEST_F(frmMainProva, CloseBoxWorksOnlyWhileExitIsEnabled) {
+TEST_F(FogliatoreFrmMain, CloseBoxWorksOnlyWhileExitIsEnabled) {
     frmMain* frame = Avvia(Prepara(10, {1}));
     ASSERT_NE(frame, nullptr);
     // The loading page has every button off: the close box does nothing, and Esc asks nothing.
@@ -168,7 +168,7 @@ TEST_F(frmMainProva, CloseBoxWorksOnlyWhileExitIsEnabled) {
     EXPECT_TRUE(Attendi([&] { return guardia.isNull(); }));
 }
 
-TEST_F(frmMainProva, AHandOffThatCannotBeReadEndsTheProgramSilently) {
+TEST_F(FogliatoreFrmMain, AHandOffThatCannotBeReadEndsTheProgramSilently) {
     Prepara(10, {1});
     frmMain* frame = Avvia(m_cartella.Path(QStringLiteral("manca.tmp")));
     ASSERT_NE(frame, nullptr);
@@ -179,7 +179,7 @@ TEST_F(frmMainProva, AHandOffThatCannotBeReadEndsTheProgramSilently) {
     EXPECT_TRUE(m_dialoghi->Messages().empty());
 }
 
-TEST_F(frmMainProva, ABareNameIsReadFromTheProgramFolder) {
+TEST_F(FogliatoreFrmMain, ABareNameIsReadFromTheProgramFolder) {
     Prepara(10, {4, 5});
     frmMain* frame = AvviaFinoAllIntroduzione(QStringLiteral("pvprint.tmp"));
     ASSERT_NE(frame, nullptr);
@@ -188,7 +188,7 @@ TEST_F(frmMainProva, ABareNameIsReadFromTheProgramFolder) {
     EXPECT_EQ(gFogliatore->Quesiti().Count(), 2);
 }
 
-TEST_F(frmMainProva, AnOlderHeaderLoadsNothingAndTheWizardGoesOn) {
+TEST_F(FogliatoreFrmMain, AnOlderHeaderLoadsNothingAndTheWizardGoesOn) {
     m_cartella.WriteLines(
         QStringLiteral("kap44b.dat"),
         WizardFixtures::RigheArchivio(WizardFixtures::Argomenti(6), WizardFixtures::Domande(3)));

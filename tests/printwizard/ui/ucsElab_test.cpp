@@ -18,7 +18,7 @@ namespace {
 
 using Stato = std::array<bool, 3>; // Back, Next, Exit enabled
 
-class ucsElabProva : public WizardProva {
+class FogliatoreElab : public WizardProva {
 protected:
     // From the start to the confirmation page with a layout chosen; the options as they come.
     frmMain* AllaConferma(const QString& commandLine, const char* immagine) {
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(ucsElabProva, BuildsSavesAndOpensTheDocumentThenEndsOnFine) {
+TEST_F(FogliatoreElab, BuildsSavesAndOpensTheDocumentThenEndsOnFine) {
     frmMain* frame = AllaConferma(QStringLiteral("*") + Prepara(40, {12, 7, 30}), "picFormat0");
     ASSERT_NE(frame, nullptr);
 
@@ -88,7 +88,7 @@ TEST_F(ucsElabProva, BuildsSavesAndOpensTheDocumentThenEndsOnFine) {
     EXPECT_TRUE(m_dialoghi->Messages().empty());
 }
 
-TEST_F(ucsElabProva, TheBarFollowsTheBuildAndTheFrameCannotBeClosedMeanwhile) {
+TEST_F(FogliatoreElab, TheBarFollowsTheBuildAndTheFrameCannotBeClosedMeanwhile) {
     frmMain* frame = AllaConferma(Prepara(25, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "picFormat1");
     ASSERT_NE(frame, nullptr);
     auto* slider = Pagina(frame, 6)->findChild<ProgressSlider*>("slider");
@@ -123,7 +123,7 @@ TEST_F(ucsElabProva, TheBarFollowsTheBuildAndTheFrameCannotBeClosedMeanwhile) {
     EXPECT_DOUBLE_EQ(slider->InnerWidthTwips(), piena);
 }
 
-TEST_F(ucsElabProva, ADocumentThatCannotBeWrittenIsReportedAndTheWizardGoesOn) {
+TEST_F(FogliatoreElab, ADocumentThatCannotBeWrittenIsReportedAndTheWizardGoesOn) {
     // The documents folder is taken by a file.
     QFile blocco(QDir(m_home.path()).filePath("Documents"));
     ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
@@ -145,7 +145,7 @@ TEST_F(ucsElabProva, ADocumentThatCannotBeWrittenIsReportedAndTheWizardGoesOn) {
     EXPECT_EQ(Pulsanti(frame), (Stato{false, true, false}));
 }
 
-TEST_F(ucsElabProva, WhenNothingOpensTheDocumentTheFinalPageSaysWhereItIs) {
+TEST_F(FogliatoreElab, WhenNothingOpensTheDocumentTheFinalPageSaysWhereItIs) {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "only the headless platform has no application to open documents with";
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -12,7 +12,7 @@ namespace {
 
 using Stato = std::array<bool, 3>; // Back, Next, Exit enabled
 
-class ucsPagineProva : public WizardProva {
+class FogliatorePagine : public WizardProva {
 protected:
     // From the welcome page to the layout page.
     frmMain* AlFormato(int domande, int daStampare) {
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ucsPagineProva, AClickOnAPictureOrCaptionChoosesTheLayout) {
+TEST_F(FogliatorePagine, AClickOnAPictureOrCaptionChoosesTheLayout) {
     frmMain* frame = AlFormato(5, 3);
     ASSERT_NE(frame, nullptr);
     auto* righe = frame->findChild<AnteprimaFormato*>("picFormat0");
@@ -59,7 +59,7 @@ TEST_F(ucsPagineProva, AClickOnAPictureOrCaptionChoosesTheLayout) {
     EXPECT_EQ(Pulsanti(frame), (Stato{true, true, true}));
 }
 
-TEST_F(ucsPagineProva, LongRowsBuildsAskFirst) {
+TEST_F(FogliatorePagine, LongRowsBuildsAskFirst) {
     struct Caso {
         int quesiti;
         const char* immagine;
@@ -84,7 +84,7 @@ TEST_F(ucsPagineProva, LongRowsBuildsAskFirst) {
     }
 }
 
-TEST_F(ucsPagineProva, NoToTheWarningKeepsTheLayoutPageAsItWas) {
+TEST_F(FogliatorePagine, NoToTheWarningKeepsTheLayoutPageAsItWas) {
     frmMain* frame = AlFormato(500, 500);
     ASSERT_NE(frame, nullptr);
     QTest::mouseClick(frame->findChild<QWidget*>("lbHeaderFormato0"), Qt::LeftButton);
@@ -104,7 +104,7 @@ TEST_F(ucsPagineProva, NoToTheWarningKeepsTheLayoutPageAsItWas) {
     EXPECT_EQ(Pulsanti(frame), (Stato{true, true, true}));
 }
 
-TEST_F(ucsPagineProva, OptionsAreStoredGoingForwardOnlyAndDifficultyIsNeverOffered) {
+TEST_F(FogliatorePagine, OptionsAreStoredGoingForwardOnlyAndDifficultyIsNeverOffered) {
     frmMain* frame = AlFormato(5, 2);
     ASSERT_NE(frame, nullptr);
     QTest::mouseClick(frame->findChild<QWidget*>("picFormat0"), Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST_F(ucsPagineProva, OptionsAreStoredGoingForwardOnlyAndDifficultyIsNeverOffer
     EXPECT_FALSE(difficolta->isVisible());
 }
 
-TEST_F(ucsPagineProva, PagesShowTheirTexts) {
+TEST_F(FogliatorePagine, PagesShowTheirTexts) {
     frmMain* frame = AlFormato(5, 2);
     ASSERT_NE(frame, nullptr);
     auto testi = [&](int step) {
