@@ -5,16 +5,21 @@ function(provalto_add_subdirectory dir)
     endif()
 endfunction()
 
-# provalto_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# Definitions every test source sees: where its fixtures, the built programs and the sources are.
+function(provalto_test_definitions target)
+    target_compile_definitions(${target} PRIVATE
+        PROVALTO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        PROVALTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+        PROVALTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# provalto_add_test(NAME name SOURCES ... LIBS ...)
 # One GoogleTest executable; its cases are registered with CTest one by one. GUI tests run headless.
 function(provalto_add_test)
     cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Core Qt6::Test)
-    target_compile_definitions(${T_NAME} PRIVATE
-        PROVALTO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-        PROVALTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-        PROVALTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    provalto_test_definitions(${T_NAME})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
@@ -41,13 +46,22 @@ endfunction()
 
 # provalto_add_tests_in_folder(PREFIX prefix LIBS ...)
 # One test executable per *_test.cpp of the calling folder, so a file that does not build yet
-# stops only its own executable. Files named *_support.cpp are linked into every one of them.
+# stops only its own executable. Files named *_support.cpp (fixtures, a shared main) are built once
+# into a folder library that every one of them links.
 function(provalto_add_tests_in_folder)
     cmake_parse_arguments(T "" "PREFIX" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp)
+    set(libs ${T_LIBS})
+    if(support)
+        add_library(${T_PREFIX}_test_support STATIC ${support})
+        target_link_libraries(${T_PREFIX}_test_support PUBLIC ${T_LIBS} GTest::gtest GTest::gmock Qt6::Core Qt6::Test)
+        target_include_directories(${T_PREFIX}_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+        provalto_test_definitions(${T_PREFIX}_test_support)
+        list(APPEND libs ${T_PREFIX}_test_support)
+    endif()
     foreach(t ${tests})
         get_filename_component(base ${t} NAME_WE)
-        provalto_add_test(NAME ${T_PREFIX}_${base} SOURCES ${t} ${support} LIBS ${T_LIBS})
+        provalto_add_test(NAME ${T_PREFIX}_${base} SOURCES ${t} LIBS ${libs})
     endforeach()
 endfunction()
