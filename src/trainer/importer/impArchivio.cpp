@@ -6,6 +6,7 @@
 #include "impErrore.h"
 #include "impFileTesto.h"
 #include "impGriglia.h"
+#include "util/ModFunzioni.h"
 
 namespace {
 const QString RigaInizio = QStringLiteral("competente.");
@@ -19,7 +20,7 @@ void impArchivio::Leggi(impFileTesto& file) {
     m_file = &file;
     QString riga;
     while (file.LeggiRiga(riga)) {
-        Riga(impFileTesto::NormalizzaSpazi(riga));
+        Riga(NormalizzaSpazi(riga));
     }
     if (!m_iniziato || QuesitiLetti() == 0) {
         Malformato(QStringLiteral("nessun quesito trovato dopo la riga \"%1\"").arg(RigaInizio));

@@ -6,6 +6,7 @@
 #include "impErrore.h"
 #include "impFileTesto.h"
 #include "impGriglia.h"
+#include "util/ModFunzioni.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,9 +155,9 @@ void impConsCal::ImportaArgomento(cDocumento& documento, const QString& archivio
 // The title is the fourth line, continued by the fifth and sixth until the "BANCA-DATI" line.
 QString impConsCal::LeggiTitolo(impFileTesto& file) const {
     const QString manca = QStringLiteral("il file finisce prima del titolo del concorso");
-    QString titolo = impFileTesto::NormalizzaSpazi(file.RigaObbligatoria(manca));
+    QString titolo = NormalizzaSpazi(file.RigaObbligatoria(manca));
     for (int i = 0; i < 2; ++i) {
-        const QString riga = impFileTesto::NormalizzaSpazi(file.RigaObbligatoria(manca));
+        const QString riga = NormalizzaSpazi(file.RigaObbligatoria(manca));
         if (riga.startsWith(QLatin1String("BANCA-DATI"), Qt::CaseInsensitive)) {
             break;
         }

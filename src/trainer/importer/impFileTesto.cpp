@@ -45,12 +45,6 @@ QString impFileTesto::RigaObbligatoria(const QString& motivo) {
     return riga;
 }
 
-QString impFileTesto::NormalizzaSpazi(const QString& testo) {
-    QString risultato = testo;
-    risultato.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return risultato.trimmed();
-}
-
 QString impFileTesto::Decodifica(const QByteArray& bytes) {
     if (const auto codifica = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*codifica);

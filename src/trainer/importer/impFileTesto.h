@@ -19,8 +19,6 @@ public:
     // Number of the line read last (0 before the first).
     int NumeroRiga() const { return m_indice; }
 
-    // Tabs become blanks, leading and trailing blanks go.
-    static QString NormalizzaSpazi(const QString& testo);
     static QString Decodifica(const QByteArray& bytes);
 
 private:

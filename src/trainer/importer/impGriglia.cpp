@@ -2,6 +2,7 @@
 
 #include "impErrore.h"
 #include "impFileTesto.h"
+#include "util/ModFunzioni.h"
 
 void impGriglia::Leggi(const QString& path) {
     m_risposte.fill(0);
@@ -9,7 +10,7 @@ void impGriglia::Leggi(const QString& path) {
     impFileTesto file(path);
     QString riga;
     while (file.LeggiRiga(riga)) {
-        riga = impFileTesto::NormalizzaSpazi(riga);
+        riga = NormalizzaSpazi(riga);
         if (riga.isEmpty()) {
             continue;
         }
