@@ -16,6 +16,8 @@ void ImportFinestre::SetUp() {
     SetProgramFolder(m_programma.path());
     m_tmpdirPrecedente = qgetenv("TMPDIR");
     qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+    qputenv("NO_PROXY", "127.0.0.1,localhost"); // loopback requests never go through a proxy
+    qputenv("no_proxy", "127.0.0.1,localhost");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_impostazioni.path());
     m_dialoghi = std::make_shared<ScriptedDialogService>();
     m_dialoghiPrecedenti = SetDialogService(m_dialoghi);
