@@ -6,7 +6,10 @@
 #include "ServerHttpLocale.h"
 #include "bank/AnsiText.h"
 #include "bank/Edizione.h"
+#include "bank/ProgramFolder.h"
 #include "bank/cDocumento.h"
+#include "trainer/ModAssemblaggio.h"
+#include "trainer/ModGlobal.h"
 #include "trainer/importer/impConvertitore.h"
 #include "trainer/importer/impRigaComando.h"
 #include "trainer/importer/impScaricatore.h"
@@ -111,6 +114,24 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     EXPECT_EQ(ultimo->Argomento()->Descrizione, QStringLiteral("Test professionali"));
     EXPECT_EQ(ultimo->VisualDescrizione(), QStringLiteral("Domanda PRO-120"));
     EXPECT_EQ(ultimo->RispostaCorretta, 120 % 3 + 1);
+
+    // The trainer's assembly draws a test from it: 30 random questions of the second topic.
+    SetProgramFolder(dir.path());
+    gFileDati = QStringLiteral("crc7.dat");
+    gIndiceArgomento = 2;
+    gOrdine = 0;
+    gNumeroQuesiti = 30;
+    PreparaTest();
+    ASSERT_TRUE(gQuesiti);
+    EXPECT_EQ(gQuesiti->Count(), 30);
+    for (const auto& quesito : *gQuesiti) {
+        EXPECT_EQ(quesito->Argomento()->Descrizione, QStringLiteral("Test attitudinali"));
+        EXPECT_TRUE(quesito->VisualRisposta(quesito->RispostaCorretta).contains(QStringLiteral("Risposta")));
+    }
+    gQuesiti.reset();
+    gDocumento.reset();
+    gRecordBase.reset();
+    SetProgramFolder(QString());
 
     QStringList catalogo;
     ASSERT_TRUE(AnsiText::ReadLines(lavoro + QStringLiteral("/crc.con"), catalogo));
