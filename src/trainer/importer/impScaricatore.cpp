@@ -1,12 +1,12 @@
 #include "impScaricatore.h"
 
+#include "bank/AnsiText.h"
 #include "bank/ProgramFolder.h"
 #include "util/CVAnsi.h"
 #include "util/CVDownloadRequest.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 impScaricatore::impScaricatore(const QString& server, const QString& cartellaDoc)
     : m_server(server), m_cartellaDoc(cartellaDoc) {}
@@ -31,11 +31,9 @@ impScaricatore::Esito impScaricatore::Scarica(const QString& nomeFile) const {
         return Esito::ExecuteFallito;
     }
     richiesta.Disconnect();
-    QSaveFile file(BuildPath(m_cartellaDoc, nomeFile));
     const QByteArray bytes = CVAnsi::ToAnsi(contenuto); // one character per byte received
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!AnsiText::WriteBytesAtomic(BuildPath(m_cartellaDoc, nomeFile), bytes))
         return Esito::ScritturaFallita;
-    }
     return Esito::Ok;
 }
 
