@@ -34,7 +34,6 @@ PulsanteColorato* NuovoPulsante(QWidget* genitore, const char* nome, const QStri
 
 void frmMain::CreaControlli() {
     SetBackground(this, RGB(0, 0, 128));
-    resize(Twips(11475), Twips(8475));
     CreaBarraSuperiore();
     CreaColonnaSinistra();
     CreaPannelloErrata();
@@ -43,6 +42,7 @@ void frmMain::CreaControlli() {
     CreaTimer();
     // The top bar runs across the left column: the product name sits on it above the column.
     m_picTop->raise();
+    resize(Twips(11475), Twips(8475));
     // The window sees every key before its controls, and every click on an answer box's parts.
     for (QWidget* figlio : findChildren<QWidget*>())
         figlio->installEventFilter(this);
