@@ -8,11 +8,12 @@ packages=(
     libzip-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core
-    w3m
     python3
 )
 if [ "${1:-}" = "--for-tests" ]; then
-    packages+=(libreoffice-writer-nogui)
+    # LibreOffice reads the built documents; openssl makes the https test's certificate; w3m is the
+    # converter benchmark's yardstick.
+    packages+=(libreoffice-writer-nogui openssl w3m)
 fi
 missing=()
 for p in "${packages[@]}"; do
