@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// Shared main of this folder's test executables: the logic libraries need an application object
-// (program folder, temporary folder, process launch) but no display.
+// Shared main of the logic tests: the libraries need an application object (program folder,
+// temporary folder, process launch) but no display.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
