@@ -1,6 +1,6 @@
-#include "trainer/importer/ui/AvviaImportatore.h"
 #include "trainer/ui/Main.h"
 #include "trainer/PreparaStampaCli.h"
+#include "trainer/importer/ui/AvviaImportatore.h"
 
 #include <QApplication>
 #include <QStringList>

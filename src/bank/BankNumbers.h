@@ -9,8 +9,7 @@
 namespace BankNumbers {
 
 // View: QStringView or QByteArrayView.
-template <typename View>
-inline bool ParseInt32(View text, qint32& value) {
+template <typename View> inline bool ParseInt32(View text, qint32& value) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok, 10);
     if (ok)

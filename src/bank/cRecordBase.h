@@ -14,8 +14,8 @@ public:
 
     ~cRecordBase();
 
-    bool CreateNew(const QString& NewFileName);           // false if the file exists
-    bool OpenExisting(const QString& ExistingFileName);   // false if the file is missing
+    bool CreateNew(const QString& NewFileName);         // false if the file exists
+    bool OpenExisting(const QString& ExistingFileName); // false if the file is missing
     void CloseRecordBase();
 
     // BadFile when closed. Reads past the end give zeros; writes past the end extend the file
