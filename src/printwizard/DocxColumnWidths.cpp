@@ -5,8 +5,10 @@
 
 namespace {
 
-// Average advance of a character of a proportional font, as a share of its size.
-constexpr double kCharWidthShare = 0.5;
+// Advance of a character of a proportional font, as a share of its size: digits and most letters
+// of Arial take a little more than half the size, and an estimate that falls short makes readers
+// that keep the written widths break short answers such as "240" over two lines.
+constexpr double kCharWidthShare = 0.6;
 constexpr double kMinimumWidth = 12;
 
 qsizetype LongestWord(const QString& text) {
@@ -57,7 +59,9 @@ void DocxColumnWidths::FitContents(const DocTable& table, std::vector<double>& w
         for (int c = 0; c < columns; ++c) {
             const DocCell& cell = table.Cell(r, c);
             const double charWidth = AverageCharWidth(cell);
-            least[c] = std::max(least[c], LongestWord(cell.text) * charWidth + padding);
+            // One character of slack: a word that exactly fills its column may still wrap.
+            const qsizetype word = LongestWord(cell.text);
+            least[c] = std::max(least[c], (word > 0 ? word + 1 : 0) * charWidth + padding);
             most[c] = std::max(most[c], cell.text.size() * charWidth + padding);
         }
     }
