@@ -1,11 +1,11 @@
 #include "FinestreProva.h"
 
+#include "FinestreAperte.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ui/frmStart.h"
 #include "ui/SettingsStore.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QSettings>
 #include <QTest>
 
@@ -39,35 +39,15 @@ frmStart* FinestreProva::ApriStart() {
 }
 
 QWidget* FinestreProva::Finestra(const char* nome) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == QLatin1String(nome))
-            return w;
-    return nullptr;
+    return FinestreAperte::Trova(nome);
 }
 
 bool FinestreProva::Attendi(const std::function<bool()>& condizione, int ms) {
-    QDeadlineTimer scadenza(ms);
-    while (!condizione()) {
-        if (scadenza.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return FinestreAperte::Attendi(condizione, ms);
 }
 
 void FinestreProva::ChiudiTutto() {
-    for (int giro = 0; giro < 5; ++giro) {
-        bool aperte = false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible()) {
-                aperte = true;
-                w->close();
-            }
-        }
-        QTest::qWait(30); // pending restarts open their windows, deferred deletes run
-        if (!aperte)
-            break;
-    }
+    FinestreAperte::ChiudiTutto();
 }
 
 QString FinestreProva::Impostazione(const char* chiave) const {

@@ -1,12 +1,12 @@
 #include "ImportFinestre_support.h"
 
+#include "FinestreAperte.h"
 #include "bank/ProgramFolder.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/importer/ModImporter.h"
 #include "trainer/ui/frmStart.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -65,37 +65,13 @@ QStringList ImportFinestre::ContenutoTemp() const {
 }
 
 QWidget* ImportFinestre::Finestra(const char* nome) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == QLatin1String(nome)) {
-            return w;
-        }
-    }
-    return nullptr;
+    return FinestreAperte::Trova(nome);
 }
 
 bool ImportFinestre::Attendi(const std::function<bool()>& condizione, int ms) {
-    QDeadlineTimer scadenza(ms);
-    while (!condizione()) {
-        if (scadenza.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(5);
-    }
-    return true;
+    return FinestreAperte::Attendi(condizione, ms);
 }
 
 void ImportFinestre::ChiudiTutto() {
-    for (int giro = 0; giro < 5; ++giro) {
-        bool aperte = false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible()) {
-                aperte = true;
-                w->close();
-            }
-        }
-        QTest::qWait(30);
-        if (!aperte) {
-            break;
-        }
-    }
+    FinestreAperte::ChiudiTutto();
 }
