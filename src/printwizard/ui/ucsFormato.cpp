@@ -51,6 +51,13 @@ void ucsFormato::Initialize() {
     EnableButtons(true, false, true);
 }
 
+void ucsFormato::Enter() {
+    // Back to the welcome page and forward again before any choice: the frame has just enabled
+    // Next, but a build without a layout would print the answer key alone.
+    if (gFormato == 0)
+        EnableButtons(true, false, true);
+}
+
 bool ucsFormato::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

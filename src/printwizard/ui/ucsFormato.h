@@ -20,6 +20,7 @@ public:
     QString AHeader() const override;
     QString ADescription() const override;
     void Initialize() override;
+    void Enter() override;
     bool Validate() override;
 
     // What a click on picture or caption `index` (0 rows, 1 columns) does.

@@ -59,6 +59,24 @@ TEST_F(FogliatorePagine, AClickOnAPictureOrCaptionChoosesTheLayout) {
     EXPECT_EQ(Pulsanti(frame), (Stato{true, true, true}));
 }
 
+TEST_F(FogliatorePagine, NextWaitsForALayoutAlsoOnALaterVisit) {
+    frmMain* frame = AlFormato(5, 3);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->CurrentStep(), 3);
+    Clicca(frame, "cmdWalk0");
+    ASSERT_EQ(frame->CurrentStep(), 2);
+    Clicca(frame, "cmdWalk1");
+    ASSERT_EQ(frame->CurrentStep(), 3);
+    EXPECT_EQ(Pulsanti(frame), (Stato{true, false, true}));
+    Clicca(frame, "cmdWalk1");
+    EXPECT_EQ(frame->CurrentStep(), 3);
+    EXPECT_EQ(gFormato, 0);
+
+    QTest::mouseClick(frame->findChild<QWidget*>("picFormat1"), Qt::LeftButton);
+    Clicca(frame, "cmdWalk1");
+    EXPECT_EQ(frame->CurrentStep(), 4);
+}
+
 TEST_F(FogliatorePagine, LongRowsBuildsAskFirst) {
     struct Caso {
         int quesiti;
