@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -74,6 +75,12 @@ void Mostra(EsitoRipresa& esito, const QString& testo, const QString& titolo, Av
 void AltraLingua(EsitoRipresa& esito) {
     Mostra(esito, QStringLiteral("Il file selezionato non è relativo alla lingua straniera selezionata."),
            TitoloAttenzione, Avviso::Icona::Avviso);
+}
+
+// The saved position counts from 1, the runner's from 0; the lowest 32-bit value has no predecessor
+// and stays as it is (the runner keeps any position within the test).
+qint32 PosizioneIniziale(qint32 salvata) {
+    return salvata == std::numeric_limits<qint32>::min() ? salvata : salvata - 1;
 }
 
 void ImpostaArgomento(qint32 indice, const QStringList& righeArgomenti) {
@@ -152,7 +159,7 @@ void RiprendiCorrente(LettoreRighe& lettore, const QStringList& righeArgomenti, 
         return AltraLingua(esito);
 
     ImpostaArgomento(Numero(Campo(campi, 1)), righeArgomenti);
-    gQuesitoIniziale = Numero(lettore.Prossima()) - 1;
+    gQuesitoIniziale = PosizioneIniziale(Numero(lettore.Prossima()));
     gEsatteIniziali = 0;
     gOrdine = Numero(Campo(campi, 3));
     gNumeroQuesiti = 0;
@@ -174,7 +181,7 @@ void RiprendiVecchia(LettoreRighe& lettore, const QStringList& righeArgomenti, E
         return AltraLingua(esito);
 
     ImpostaArgomento(Numero(lettore.Prossima()), righeArgomenti);
-    gQuesitoIniziale = Numero(lettore.Prossima()) - 1;
+    gQuesitoIniziale = PosizioneIniziale(Numero(lettore.Prossima()));
     gEsatteIniziali = 0;
     gOrdine = 0;
     gNumeroQuesiti = 0;

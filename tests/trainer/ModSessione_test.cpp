@@ -144,6 +144,15 @@ TEST(Sessione, SavedNumberBoundsTheRestoredList) {
     }
 }
 
+TEST(Sessione, LowestPositionDoesNotWrapAround) {
+    BancaProva banca;
+    const QString percorso = banca.Percorso("prova.test");
+    Scrivi(percorso,
+           {"provalto K44B SaveFile", Impostazioni("0", "0", "0"), "-2147483648", "73;74;", "00", "11"});
+    ASSERT_EQ(Riprendi(percorso).azione, EsitoRipresa::Azione::ApriTest);
+    EXPECT_LT(gQuesitoIniziale, 0) << "a wrapped position would start the test at its end";
+}
+
 TEST(Sessione, ExamSimulationComesBackWhole) {
     BancaProva banca;
     gOrdine = 5;
