@@ -66,11 +66,10 @@ std::shared_ptr<cRecordSpec> cRecordBase::ReadRecord(qint32 nPosition) {
     if (!m_file)
         throw BadFile();
     const qint64 offset = OffsetOf(nPosition);
-    RecordBytes bytes{}; // what lies beyond the end of the file reads as zeros
-    if (offset < m_file->size()) {
-        if (!m_file->seek(offset) || m_file->read(bytes.data(), RecordLength) < 0)
-            throw BadFile(m_file->errorString());
-    }
+    // One positioned read: what lies beyond the end of the file (a short or empty read) stays zero.
+    RecordBytes bytes{};
+    if (!m_file->seek(offset) || m_file->read(bytes.data(), RecordLength) < 0)
+        throw BadFile(m_file->errorString());
     auto record = std::make_shared<cRecordSpec>();
     record->nVisualizzate = Field(bytes, 0);
     record->nTralasciate = Field(bytes, 1);
