@@ -6,6 +6,7 @@
 #include "frmStart.h"
 #include "trainer/Avviso.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/ModStatistiche.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
 #include "ui/WindowMetrics.h"
@@ -285,10 +286,8 @@ void frmStatistiche::cmdAzzera_Click() {
     if (!Conferma(QStringLiteral("Vuoi davvero azzerare tutte le statistiche di ")))
         return;
     if (m_recordBase && m_recordBase->Initialized() && m_quesiti) {
-        const cRecordSpec vuoto;
         try {
-            for (const QuesitoPtr& quesito : *m_quesiti)
-                m_recordBase->WriteRecord(quesito->Codice, vuoto);
+            ModStatistiche::AzzeraStatistiche(*m_recordBase, *m_quesiti);
         } catch (const std::exception&) {
             // The refilled list shows what the file holds.
         }
@@ -302,13 +301,7 @@ void frmStatistiche::cmdAzzeraRispErrate_Click() {
         return;
     if (m_recordBase && m_recordBase->Initialized() && m_quesiti) {
         try {
-            for (const QuesitoPtr& quesito : *m_quesiti) {
-                const auto record = m_recordBase->ReadRecord(quesito->Codice);
-                if (record && record->bnUltimoEsito == 2) {
-                    record->bnUltimoEsito = 1;
-                    m_recordBase->WriteRecord(quesito->Codice, *record);
-                }
-            }
+            ModStatistiche::AzzeraRisposteErrate(*m_recordBase, *m_quesiti);
         } catch (const std::exception&) {
             // The refilled list shows what the file holds.
         }
