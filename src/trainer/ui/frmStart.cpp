@@ -9,6 +9,8 @@
 #include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ModSessione.h"
+#include "trainer/NumeroDigitato.h"
+#include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
 #include "ui/SettingsStore.h"
@@ -23,9 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -50,28 +50,6 @@ template <typename F> void Passo(F&& step) {
         step();
     } catch (const std::exception&) {
     }
-}
-
-// A number as the user may type it (blanks around, decimal comma or point); nothing otherwise.
-std::optional<double> Numero(const QString& text) {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = t.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// A whole number (rounded half to even) that fits 32 bits; nothing otherwise.
-std::optional<qint32> NumeroIntero(const QString& text) {
-    const auto value = Numero(text);
-    if (!value)
-        return std::nullopt;
-    const double rounded = std::nearbyint(*value);
-    if (rounded < std::numeric_limits<qint32>::min() || rounded > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return static_cast<qint32>(rounded);
 }
 
 void ApriFinestraTest() {
@@ -200,7 +178,7 @@ void frmStart::CaricaImpostazioni() {
     Passo([&] {
         int area = 0;
         if (SecondaLingua()) {
-            const auto stored = NumeroIntero(leggi("Area", "0"));
+            const auto stored = InteroDigitato(leggi("Area", "0"));
             if (!stored || *stored < 0 || *stored > 1)
                 throw std::runtime_error("area");
             area = *stored;
@@ -209,7 +187,7 @@ void frmStart::CaricaImpostazioni() {
         optArea_Click(area);
     });
     Passo([&] {
-        const auto riga = NumeroIntero(leggi("Argomento", "0"));
+        const auto riga = InteroDigitato(leggi("Argomento", "0"));
         if (m_lstArgomenti->count() > 2) {
             if (riga && *riga >= 0 && *riga < m_lstArgomenti->count())
                 m_lstArgomenti->setCurrentRow(*riga);
@@ -221,7 +199,7 @@ void frmStart::CaricaImpostazioni() {
     const int numero = m_cbNumero->findText(leggi("Numero", "Tutti").trimmed(), Qt::MatchExactly);
     if (numero >= 0)
         m_cbNumero->setCurrentIndex(numero);
-    const auto ordine = NumeroIntero(leggi("Ordine", "0"));
+    const auto ordine = InteroDigitato(leggi("Ordine", "0"));
     if (ordine && *ordine >= 0 && *ordine < m_cbOrdine->count())
         m_cbOrdine->setCurrentIndex(*ordine);
     m_txtNumeroIniziale->setText(leggi("IDIniziale", "1"));
@@ -307,35 +285,20 @@ void frmStart::optArea_Click(int index) {
 // when a field is not a usable number.
 bool frmStart::LeggiTempoLimite() {
     const bool abilitato = m_ckAbilitaTempo->isChecked();
-    const QString testoOre = abilitato ? m_txtOre->text().trimmed() : QString();
-    const QString testoMin = abilitato ? m_txtMin->text().trimmed() : QString();
-    // The countdown runs in seconds: a limit must stay within 32 bits of them.
-    constexpr double MassimoOre = std::numeric_limits<qint32>::max() / 3600;
-    const auto ore = testoOre.isEmpty() ? std::optional<double>(0) : Numero(testoOre);
-    if (!ore || *ore < 0 || *ore > MassimoOre) {
+    const TempoLimite tempo = TempoLimite::Leggi(abilitato ? m_txtOre->text() : QString(),
+                                                 abilitato ? m_txtMin->text() : QString());
+    switch (tempo.esito) {
+    case TempoLimite::Esito::OreErrate:
         Avverti(QStringLiteral("Ore non indicate correttamente!"), MsgIcon::Error);
         return false;
-    }
-    const auto minuti = testoMin.isEmpty() ? std::optional<double>(0) : Numero(testoMin);
-    if (!minuti || *minuti < 0 || *minuti > MassimoOre * 60) {
+    case TempoLimite::Esito::MinutiErrati:
         Avverti(QStringLiteral("Minuti non indicati correttamente!"), MsgIcon::Error);
         return false;
+    case TempoLimite::Esito::Valido:
+        break;
     }
-    double h = *ore;
-    double m = *minuti;
-    if (m > 59) {
-        const double ore_in_piu = std::ceil((m - 59) / 60);
-        m -= ore_in_piu * 60;
-        h += ore_in_piu;
-    }
-    h = std::nearbyint(h);
-    m = std::nearbyint(m);
-    if (h * 3600 + m * 60 > std::numeric_limits<qint32>::max()) {
-        Avverti(QStringLiteral("Minuti non indicati correttamente!"), MsgIcon::Error);
-        return false;
-    }
-    gOreLimite = static_cast<qint32>(h);
-    gMinutiLimite = static_cast<qint32>(m);
+    gOreLimite = tempo.ore;
+    gMinutiLimite = tempo.minuti;
     return true;
 }
 
@@ -361,8 +324,8 @@ void frmStart::AvviaTest(bool stampa) {
     gMinuscolo = m_ckLowerCase->isChecked();
     gOrdine = m_cbOrdine->currentIndex();
     LeggiArgomentoScelto();
-    gNumeroQuesiti = NumeroIntero(m_cbNumero->currentText()).value_or(0);
-    gIDIniziale = NumeroIntero(m_txtNumeroIniziale->text().trimmed()).value_or(1);
+    gNumeroQuesiti = InteroDigitato(m_cbNumero->currentText()).value_or(0);
+    gIDIniziale = InteroDigitato(m_txtNumeroIniziale->text().trimmed()).value_or(1);
 
     m_messaggioEstrazione.clear();
     if (!EseguiProcessoModale(*this, this).riuscito)
