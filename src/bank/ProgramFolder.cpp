@@ -24,6 +24,10 @@ void SetProgramFolder(const QString& folder) {
     Override() = folder;
 }
 
+bool ProgramFolderOverridden() {
+    return !Override().isEmpty();
+}
+
 QString BuildPath(const QString& folder, const QString& name) {
     if (folder.isEmpty())
         return name;

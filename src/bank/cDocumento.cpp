@@ -4,6 +4,7 @@
 #include "BankErrors.h"
 #include "BankNumbers.h"
 #include "BankVariant.h"
+#include "AppPaths.h"
 #include "ProgramFolder.h"
 #include "cRecordBase.h"
 
@@ -103,7 +104,7 @@ private:
 // Print wizard: the bank always comes from the program folder, whatever folder the name carries.
 QString BankPath(const QString& NomeFile) {
     if (CurrentBankVariant() == BankVariant::PrintWizard)
-        return BuildPath(ProgramFolder(), QFileInfo(NomeFile).fileName());
+        return AppPaths::ReadOnlyFile(QFileInfo(NomeFile).fileName());
     return NomeFile;
 }
 
@@ -141,7 +142,7 @@ void cDocumento::LoadFromText(const QString& NomeFile) {
 
 void cDocumento::LoadArgomentiFromText(const QString& NomeFile) {
     m_argomenti->Clear();
-    QFile file(QDir(ProgramFolder()).filePath(NomeFile));
+    QFile file(QFileInfo(NomeFile).isAbsolute() ? NomeFile : AppPaths::ReadOnlyFile(NomeFile));
     if (!file.open(QIODevice::ReadOnly))
         return;
     bool inBlock = false;

@@ -4,6 +4,7 @@
 #include "bank/AnsiText.h"
 #include "bank/BankErrors.h"
 #include "bank/Edizione.h"
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cDocumento.h"
 
@@ -59,7 +60,7 @@ FilePassaggio LeggiFilePassaggio(const QString& path) {
 // The bank comes from the program folder whatever folder its name carries, as the bank loader of the
 // print wizard reads it.
 void CaricaArchivio(cDocumento& archivio, const QString& fileDati) {
-    const QString percorso = BuildPath(ProgramFolder(), QFileInfo(fileDati).fileName());
+    const QString percorso = AppPaths::ReadOnlyFile(QFileInfo(fileDati).fileName());
     const QFileInfo info(percorso);
     if (!info.isFile() || !info.isReadable())
         throw LoadFailure(

@@ -5,6 +5,7 @@
 #include "ModSessione.h"
 #include "bank/AnsiText.h"
 #include "bank/BankErrors.h"
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cEsaSorter.h"
 #include "bank/cMISorter.h"
@@ -99,7 +100,7 @@ QuesitiPtr Ordina(const QuesitiPtr& quesiti, QString* messaggio) {
 
 void PreparaTest(QString* messaggioEstrazione) {
     gDocumento = std::make_shared<cDocumento>();
-    gDocumento->LoadFromText(BuildPath(ProgramFolder(), gFileDati));
+    gDocumento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
     ApriStatistiche();
     if (!gNonMescolare)
         gDocumento->Quesiti()->ShuffleAnswers();
@@ -117,14 +118,14 @@ void PreparaTest(QString* messaggioEstrazione) {
 
 bool ApriStatistiche() {
     gRecordBase = std::make_shared<cRecordBase>();
-    const QString percorso = BuildPath(ProgramFolder(), NomeFileStatistiche());
+    const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
     if (!QFileInfo::exists(percorso) && gDocumento)
         gDocumento->InitializeRecordBase(percorso);
     return gRecordBase->OpenExisting(percorso);
 }
 
 void ScriviLog(const QString& riga) {
-    AnsiText::AppendLine(BuildPath(ProgramFolder(), NomeFileLog()), riga);
+    AnsiText::AppendLine(AppPaths::WritableFile(NomeFileLog()), riga);
 }
 
 QString RigaLogTest() {

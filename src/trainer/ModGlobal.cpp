@@ -1,5 +1,6 @@
 #include "ModGlobal.h"
 
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -33,7 +34,7 @@ void AzzeraStatoGlobale() {
 bool EsisteFileDati() {
     if (gFileDatiBase.isEmpty())
         return false;
-    return QFileInfo(BuildPath(ProgramFolder(), gFileDatiBase)).isFile();
+    return QFileInfo(AppPaths::ReadOnlyFile(gFileDatiBase)).isFile();
 }
 
 QString NomeFileStatistiche() {

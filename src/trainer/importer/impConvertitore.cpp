@@ -1,5 +1,6 @@
 #include "impConvertitore.h"
 
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 
 #include <QFile>
@@ -46,5 +47,5 @@ QString impConvertitore::Motivo(Esito esito) {
 }
 
 QString impConvertitore::PercorsoPredefinito() {
-    return BuildPath(ProgramFolder(), QLatin1String(NomeConvertitore));
+    return AppPaths::ReadOnlyFile(QLatin1String(NomeConvertitore));
 }

@@ -13,7 +13,7 @@
 #include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
-#include "ui/SettingsStore.h"
+#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
 
 #include <QButtonGroup>

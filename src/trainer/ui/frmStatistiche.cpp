@@ -1,6 +1,7 @@
 #include "frmStatistiche.h"
 
 #include "bank/ModEncoding.h"
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 #include "frmModal.h"
 #include "frmStart.h"
@@ -185,12 +186,12 @@ void frmStatistiche::CaricaLista() {
     // Nothing is created when the file is missing: the list then shows zero counts.
     m_recordBase = std::make_shared<cRecordBase>();
     try {
-        m_recordBase->OpenExisting(BuildPath(ProgramFolder(), NomeFileStatistiche()));
+        m_recordBase->OpenExisting(AppPaths::WritableFile(NomeFileStatistiche()));
     } catch (const std::exception&) {
     }
     m_documento = std::make_shared<cDocumento>();
     try {
-        m_documento->LoadFromText(BuildPath(ProgramFolder(), gFileDati));
+        m_documento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
     } catch (const std::exception&) {
         // What was read stays; an unreadable bank gives an empty list.
     }

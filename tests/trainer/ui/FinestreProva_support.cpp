@@ -3,7 +3,7 @@
 #include "FinestreAperte.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ui/frmStart.h"
-#include "ui/SettingsStore.h"
+#include "util/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QSettings>

@@ -5,7 +5,7 @@
 #include "trainer/ModGlobal.h"
 #include "trainer/importer/ModImporter.h"
 #include "trainer/ui/frmStart.h"
-#include "ui/SettingsStore.h"
+#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
 
 #include <QHeaderView>

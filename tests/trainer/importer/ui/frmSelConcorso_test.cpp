@@ -3,7 +3,7 @@
 #include "trainer/ModGlobal.h"
 #include "trainer/importer/ModImporter.h"
 #include "trainer/importer/ui/frmSelConcorso.h"
-#include "ui/SettingsStore.h"
+#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
 
 #include <QPushButton>

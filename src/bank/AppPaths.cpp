@@ -1,0 +1,61 @@
+#include "AppPaths.h"
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Shared by both programs and every tool, whatever each one's application name.
+constexpr const char* NomeCartellaUtente = "Provalto";
+
+bool CartellaImpostataDaiTest() {
+    return ProgramFolderOverridden();
+}
+
+} // namespace
+
+QString AppPaths::InstalledDataFolder() {
+    return QDir::cleanPath(BuildPath(ProgramFolder(), QStringLiteral("../share/provalto")));
+}
+
+QString AppPaths::ReadOnlyFile(const QString& name) {
+    const QString accanto = BuildPath(ProgramFolder(), name);
+    if (CartellaImpostataDaiTest() || QFileInfo::exists(accanto))
+        return accanto;
+    const QString installato = BuildPath(InstalledDataFolder(), name);
+    return QFileInfo::exists(installato) ? installato : accanto;
+}
+
+bool AppPaths::Portable() {
+    return CartellaImpostataDaiTest() ||
+           QFileInfo::exists(BuildPath(ProgramFolder(), QLatin1String(MarkerPortable)));
+}
+
+QString AppPaths::UserFolder() {
+    if (Portable())
+        return ProgramFolder();
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return BuildPath(base, QLatin1String(NomeCartellaUtente));
+}
+
+bool AppPaths::PrepareUserFolder(QString* error) {
+    const QString cartella = UserFolder();
+    const QFileInfo info(cartella);
+    if (info.isDir())
+        return true;
+    if (!info.exists() && QDir().mkpath(cartella))
+        return true;
+    if (error)
+        *error = QStringLiteral("Impossibile creare la cartella dei dati dell'utente \"%1\".").arg(cartella);
+    return false;
+}
+
+QString AppPaths::WritableFile(const QString& name) {
+    PrepareUserFolder();
+    return BuildPath(UserFolder(), name);
+}
