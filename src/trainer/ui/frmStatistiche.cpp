@@ -1,7 +1,8 @@
 #include "frmStatistiche.h"
 
-#include "bank/ModEncoding.h"
+#include "ApriProgressi.h"
 #include "bank/AppPaths.h"
+#include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
 #include "frmModal.h"
 #include "frmStart.h"
@@ -76,7 +77,8 @@ frmStatistiche::~frmStatistiche() = default;
 
 void frmStatistiche::CreaControlli() {
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetClientSizeTwips(this, 10020, 6990);
+    // One row below the window's own controls holds the buttons to the windows of their own.
+    SetClientSizeTwips(this, 10020, 7530);
 
     auto* lbArgomento = new QLabel(QStringLiteral("Statistiche dell'argomento:"), this);
     lbArgomento->setObjectName(QStringLiteral("lbArgomento"));
@@ -144,6 +146,9 @@ void frmStatistiche::CreaControlli() {
     m_cmdChiudi->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     connect(m_cmdAzzeraRispErrate, &QPushButton::clicked, this, &frmStatistiche::cmdAzzeraRispErrate_Click);
     connect(m_cmdAzzera, &QPushButton::clicked, this, &frmStatistiche::cmdAzzera_Click);
+    auto* cmdProgressi = pulsante("cmdProgressi", QStringLiteral("Progressi"), 8280);
+    PlaceTwips(cmdProgressi, 8280, 6990, 1635, 435);
+    connect(cmdProgressi, &QPushButton::clicked, this, [this] { ApriProgressi(this); });
     // Esc closes the dialog too (reject), as the cancel button does.
     connect(m_cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
