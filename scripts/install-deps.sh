@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-charts-dev libqt6opengl6-dev
     libzip-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core

@@ -132,6 +132,9 @@ StimaEsame::Risultato StimaEsame::Calcola(const cDocumento& documento,
 QStringList StimaEsame::Descrizione(const Risultato& risultato, const RegolePunteggio& regole) {
     const auto numero = [](double valore) { return RegolePunteggio::FormaItaliana(valore); };
     QStringList righe;
+    if (risultato.quesitiMedi <= 0.0)
+        return {
+            QStringLiteral("Nessun quesito della banca entra in una simulazione d'esame: nessuna stima.")};
     righe << QStringLiteral("Stima su %1 simulazioni d'esame di circa %2 quesiti (esatta %3, errata %4).")
                  .arg(QLocale(QLocale::Italian).toString(risultato.simulazioni))
                  .arg(numero(risultato.quesitiMedi), numero(regole.PuntiEsatta), numero(regole.PuntiErrata));

@@ -143,3 +143,28 @@ TEST_F(StimaEsameProva, SetsDrawByTopicAndDifficultyAndAQuestionCountsOnce) {
         EXPECT_NEAR(stima.media, std::min(c.quesiti, 10.0), 0.05) << c.nome;
     }
 }
+
+TEST(StimaEsame, DescriptionInItalianForm) {
+    StimaEsame::Risultato stima;
+    stima.simulazioni = 10000;
+    stima.quesitiMedi = 99.6;
+    stima.media = 63.456;
+    stima.minimo = 55.2;
+    stima.massimo = 71;
+    stima.probabilita = 0.7234;
+    const QStringList righe = StimaEsame::Descrizione(stima, Regole(1, -0.33, 60));
+    EXPECT_EQ(righe,
+              (QStringList{
+                  QStringLiteral(
+                      "Stima su 10.000 simulazioni d'esame di circa 99,6 quesiti (esatta 1, errata -0,33)."),
+                  QStringLiteral("Punteggio atteso: 63,46"),
+                  QStringLiteral("Nel 90% delle simulazioni: da 55,2 a 71"),
+                  QStringLiteral("Probabilità di raggiungere la soglia di 60: 72,3%"),
+              }));
+    stima.probabilita.reset();
+    EXPECT_TRUE(StimaEsame::Descrizione(stima, Regole(1, 0, std::nullopt))
+                    .at(3)
+                    .startsWith(QStringLiteral("Soglia di superamento non impostata")));
+    stima.quesitiMedi = 0;
+    EXPECT_EQ(StimaEsame::Descrizione(stima, Regole(1, 0, 60)).size(), 1);
+}

@@ -51,12 +51,13 @@ frmProgressi::frmProgressi(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmProgressi"));
     setWindowTitle(QStringLiteral("Progressi"));
     setModal(true);
+    m_regole = RegolePunteggio::Carica();
     {
         cMousePointer puntatore;
         puntatore.SetWait();
         m_dati = DatiProgressi::Carica();
-        m_stima = StimaEsame::Calcola(m_dati.Documento(), m_dati.Statistiche(), gSetsEsame,
-                                      RegolePunteggio::Carica(), SemeStima);
+        m_stima =
+            StimaEsame::Calcola(m_dati.Documento(), m_dati.Statistiche(), gSetsEsame, m_regole, SemeStima);
     }
     m_schede = new QTabWidget;
     m_schede->setObjectName(QStringLiteral("schede"));
@@ -119,7 +120,7 @@ QWidget* frmProgressi::PaginaEsame() {
     auto* pagina = new QWidget;
     auto* layout = new QVBoxLayout(pagina);
     layout->addWidget(Etichetta(QStringLiteral("Pronto per l'esame?"), "lbTitoloEsame", 14, true));
-    const QStringList righe = StimaEsame::Descrizione(m_stima, RegolePunteggio::Carica());
+    const QStringList righe = StimaEsame::Descrizione(m_stima, m_regole);
     const char* nomi[] = {"lbSimulazioni", "lbAtteso", "lbIntervallo", "lbProbabilita"};
     for (qsizetype i = 0; i < righe.size() && i < 4; ++i)
         layout->addWidget(Etichetta(righe[i], nomi[i], i == 0 ? 0 : 12, i == 3));

@@ -33,6 +33,7 @@ private:
     void cmdSalva_Click();
 
     DatiProgressi m_dati;
+    RegolePunteggio m_regole;
     StimaEsame::Risultato m_stima;
     QTabWidget* m_schede = nullptr;
     QComboBox* m_cbArgomento = nullptr;
