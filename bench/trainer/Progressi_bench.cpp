@@ -83,7 +83,7 @@ void BM_StimaEsame(benchmark::State& state) {
     for (auto _ : state) {
         stima =
             StimaEsame::Calcola(documento, statistiche, sets, regole, 1, static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(stima.media);
+        benchmark::DoNotOptimize(stima);
     }
     state.counters["media"] = stima.media;
     state.counters["quesiti_banca"] = documento.Quesiti()->Count();

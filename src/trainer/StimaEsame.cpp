@@ -137,7 +137,8 @@ QStringList StimaEsame::Descrizione(const Risultato& risultato, const RegolePunt
             QStringLiteral("Nessun quesito della banca entra in una simulazione d'esame: nessuna stima.")};
     righe << QStringLiteral("Stima su %1 simulazioni d'esame di circa %2 quesiti (esatta %3, errata %4).")
                  .arg(QLocale(QLocale::Italian).toString(risultato.simulazioni))
-                 .arg(numero(risultato.quesitiMedi), numero(regole.PuntiEsatta), numero(regole.PuntiErrata));
+                 .arg(numero(std::round(risultato.quesitiMedi)), numero(regole.PuntiEsatta),
+                      numero(regole.PuntiErrata));
     righe << QStringLiteral("Punteggio atteso: %1").arg(numero(risultato.media));
     righe << QStringLiteral("Nel 90% delle simulazioni: da %1 a %2")
                  .arg(numero(risultato.minimo), numero(risultato.massimo));

@@ -46,6 +46,16 @@ private:
     std::vector<int> m_corretta{0};
 };
 
+// A statistics record with the given counters (times shown, right, wrong) and wrong mark.
+inline cRecordSpec RecordStatistica(int vis, int ok, int err, int esito) {
+    cRecordSpec r;
+    r.nVisualizzate = vis;
+    r.nEsatte = ok;
+    r.nSbagliate = err;
+    r.bnUltimoEsito = esito;
+    return r;
+}
+
 // Codes of a question collection in order.
 class cQuesiti;
 std::vector<int> CodiciDi(const cQuesiti& quesiti);

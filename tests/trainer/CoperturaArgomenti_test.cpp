@@ -7,15 +7,6 @@
 
 namespace {
 
-cRecordSpec Record(int vis, int ok, int err, int esito) {
-    cRecordSpec r;
-    r.nVisualizzate = vis;
-    r.nEsatte = ok;
-    r.nSbagliate = err;
-    r.bnUltimoEsito = esito;
-    return r;
-}
-
 using Stato = CoperturaArgomenti::Stato;
 
 } // namespace
@@ -26,13 +17,13 @@ TEST(CoperturaArgomenti, StateOfAQuestionFromItsRecord) {
         Stato atteso;
     };
     const Caso casi[] = {
-        {Record(0, 0, 0, 0), Stato::MaiVisto},
-        {Record(3, 0, 0, 0), Stato::MaiVisto}, // shown, never answered
-        {Record(0, 0, 0, 2), Stato::Errato},   // marked by hand
-        {Record(4, 3, 1, 2), Stato::Errato},
-        {Record(4, 3, 1, 1), Stato::Esatto}, // mark removed
-        {Record(2, 2, 0, 0), Stato::Esatto},
-        {Record(2, 0, 2, 1), Stato::Errato}, // mark removed, never right
+        {RecordStatistica(0, 0, 0, 0), Stato::MaiVisto},
+        {RecordStatistica(3, 0, 0, 0), Stato::MaiVisto}, // shown, never answered
+        {RecordStatistica(0, 0, 0, 2), Stato::Errato},   // marked by hand
+        {RecordStatistica(4, 3, 1, 2), Stato::Errato},
+        {RecordStatistica(4, 3, 1, 1), Stato::Esatto}, // mark removed
+        {RecordStatistica(2, 2, 0, 0), Stato::Esatto},
+        {RecordStatistica(2, 0, 2, 1), Stato::Errato}, // mark removed, never right
     };
     for (const Caso& c : casi)
         EXPECT_EQ(CoperturaArgomenti::StatoDi(c.record), c.atteso)
@@ -41,10 +32,10 @@ TEST(CoperturaArgomenti, StateOfAQuestionFromItsRecord) {
 
 TEST(CoperturaArgomenti, CountsEachTopicWithoutCancelledQuestions) {
     BancaProva banca({5, 5, 0, 0, 0, 0}); // question 4 of each topic is cancelled
-    banca.ScriviStatistica(1, Record(1, 1, 0, 0));
-    banca.ScriviStatistica(2, Record(2, 1, 1, 2));
-    banca.ScriviStatistica(4, Record(3, 3, 0, 0)); // cancelled: not counted
-    banca.ScriviStatistica(7, Record(1, 0, 1, 2));
+    banca.ScriviStatistica(1, RecordStatistica(1, 1, 0, 0));
+    banca.ScriviStatistica(2, RecordStatistica(2, 1, 1, 2));
+    banca.ScriviStatistica(4, RecordStatistica(3, 3, 0, 0)); // cancelled: not counted
+    banca.ScriviStatistica(7, RecordStatistica(1, 0, 1, 2));
     const DatiProgressi dati = DatiProgressi::Carica(
         banca.Percorso("kap44b.dat"), banca.Percorso("kap44b.dat.rec"), banca.Percorso("kap44b.log"));
     const auto& argomenti = dati.Copertura().Argomenti();

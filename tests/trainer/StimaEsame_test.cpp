@@ -156,7 +156,7 @@ TEST(StimaEsame, DescriptionInItalianForm) {
     EXPECT_EQ(righe,
               (QStringList{
                   QStringLiteral(
-                      "Stima su 10.000 simulazioni d'esame di circa 99,6 quesiti (esatta 1, errata -0,33)."),
+                      "Stima su 10.000 simulazioni d'esame di circa 100 quesiti (esatta 1, errata -0,33)."),
                   QStringLiteral("Punteggio atteso: 63,46"),
                   QStringLiteral("Nel 90% delle simulazioni: da 55,2 a 71"),
                   QStringLiteral("Probabilità di raggiungere la soglia di 60: 72,3%"),

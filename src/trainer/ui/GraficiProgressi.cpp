@@ -2,6 +2,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
@@ -70,6 +71,7 @@ QChart* Argomenti(const CoperturaArgomenti& copertura) {
     asseQuesiti->setLabelFormat(QStringLiteral("%d"));
     asseQuesiti->setTitleText(QStringLiteral("Quesiti"));
     Asse(grafico, asseQuesiti, Qt::AlignBottom, serie);
+    asseQuesiti->applyNiceNumbers();
     return grafico;
 }
 
@@ -87,12 +89,20 @@ QChart* Andamento(const AndamentoGiornaliero& andamento, int argomento, const QS
         if (const auto p = andamento.Percentuale(i, argomento); p && argomento > 0)
             scelto->append(i, *p);
     }
-    auto* asseGiorni = new QBarCategoryAxis;
-    asseGiorni->append(giorni.isEmpty() ? QStringList{QStringLiteral("nessuna risposta")} : giorni);
-    asseGiorni->setLabelsAngle(giorni.size() > 12 ? -90 : 0);
+    // At most about ten dates under the curve, so that each can be read.
+    auto* asseGiorni = new QCategoryAxis;
+    asseGiorni->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    asseGiorni->setRange(-0.5, std::max<double>(quanti, 1) - 0.5);
+    asseGiorni->setGridLineVisible(false);
+    const int passo = std::max(1, (quanti + 9) / 10);
+    for (int i = 0; i < quanti; i += passo)
+        asseGiorni->append(giorni[i], i);
+    if (quanti == 0)
+        asseGiorni->append(QStringLiteral("nessuna risposta"), 0);
     auto* assePercentuale = new QValueAxis;
     assePercentuale->setRange(0, 100);
     assePercentuale->setLabelFormat(QStringLiteral("%d%%"));
+    grafico->legend()->setAlignment(Qt::AlignRight);
     grafico->addAxis(asseGiorni, Qt::AlignBottom);
     grafico->addAxis(assePercentuale, Qt::AlignLeft);
     QList<QLineSeries*> linee{tutti};

@@ -110,8 +110,8 @@ QWidget* frmProgressi::PaginaAndamento() {
     riga->addWidget(m_cbArgomento, 1);
     layout->addLayout(riga);
     m_grAndamento = Vista(GraficiProgressi::Andamento(m_dati.Andamento(), 0, QString()), "grAndamento");
-    layout->addWidget(m_grAndamento, 1);
-    layout->addWidget(Vista(GraficiProgressi::Punteggi(m_dati.Storia().risultati), "grPunteggi"), 1);
+    layout->addWidget(m_grAndamento, 3);
+    layout->addWidget(Vista(GraficiProgressi::Punteggi(m_dati.Storia().risultati), "grPunteggi"), 2);
     connect(m_cbArgomento, &QComboBox::currentIndexChanged, this, &frmProgressi::cbArgomento_Click);
     return pagina;
 }

@@ -22,15 +22,6 @@
 
 namespace {
 
-cRecordSpec Record(int vis, int ok, int err, int esito) {
-    cRecordSpec r;
-    r.nVisualizzate = vis;
-    r.nEsatte = ok;
-    r.nSbagliate = err;
-    r.bnUltimoEsito = esito;
-    return r;
-}
-
 // The test bank with a few answered questions of topics 1 and 2, a log of two days and two
 // finished tests, and the notice's rules in the settings store.
 class ProgressiProva : public FinestreProva {
@@ -38,9 +29,9 @@ protected:
     void SetUp() override {
         FinestreProva::SetUp();
         gFileDati = QStringLiteral("kap44b.dat");
-        m_banca->ScriviStatistica(1, Record(3, 3, 0, 0));
-        m_banca->ScriviStatistica(2, Record(2, 1, 1, 2));
-        m_banca->ScriviStatistica(m_banca->Codici(2).at(0), Record(1, 0, 1, 2));
+        m_banca->ScriviStatistica(1, RecordStatistica(3, 3, 0, 0));
+        m_banca->ScriviStatistica(2, RecordStatistica(2, 1, 1, 2));
+        m_banca->ScriviStatistica(m_banca->Codici(2).at(0), RecordStatistica(1, 0, 1, 2));
         QFile log(m_banca->Percorso("kap44b.log"));
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         const int altro = m_banca->Codici(2).at(0);
