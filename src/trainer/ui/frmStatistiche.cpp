@@ -1,7 +1,7 @@
 #include "frmStatistiche.h"
 
-#include "bank/ModEncoding.h"
 #include "bank/AppPaths.h"
+#include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
 #include "frmModal.h"
 #include "frmStart.h"
@@ -191,7 +191,7 @@ void frmStatistiche::CaricaLista() {
     }
     m_documento = std::make_shared<cDocumento>();
     try {
-        m_documento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+        m_documento->LoadFromText(AppPaths::BankFile(gFileDati));
     } catch (const std::exception&) {
         // What was read stays; an unreadable bank gives an empty list.
     }

@@ -85,14 +85,24 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     QDir().mkpath(pdf);
     ScriviPdfConcorso(pdf, 120); // several pages per archive
 
+    // A portable copy of the tool and its converter: what it registers for the trainer stays here.
+    const QString programma = dir.filePath(QStringLiteral("programma"));
+    QDir().mkpath(programma);
+    for (const char* nome : {"provalto-import", "converter.bin", "Provalto_Kap44", "FogliatoreK44"}) {
+        ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + QLatin1String(nome),
+                                programma + QLatin1Char('/') + QLatin1String(nome)));
+    }
+    ScriviBytes(programma + QStringLiteral("/portable"), "");
+
     QString uscita;
-    ASSERT_EQ(Esegui(BinDir + QStringLiteral("/provalto-import"), {QStringLiteral("--da-pdf"), pdf, lavoro},
-                     &uscita),
+    ASSERT_EQ(Esegui(programma + QStringLiteral("/provalto-import"),
+                     {QStringLiteral("--da-pdf"), pdf, lavoro}, &uscita),
               0)
         << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("crc7.txt: 360 questions (Cultura generale 120, "
+    EXPECT_TRUE(uscita.contains(QStringLiteral("crc7.txt: 360 quesiti (Cultura generale 120, "
                                                "Test attitudinali 120, Test professionali 120)")))
         << uscita.toStdString();
+    EXPECT_TRUE(QFile::exists(programma + QStringLiteral("/concorsi/crc7.dat")));
 
     const QString banca = lavoro + QStringLiteral("/crc7.txt");
     ASSERT_EQ(Esegui(BinDir + QStringLiteral("/provalto-bank"),
@@ -137,6 +147,50 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     ASSERT_TRUE(AnsiText::ReadLines(lavoro + QStringLiteral("/crc.con"), catalogo));
     EXPECT_EQ(catalogo,
               QStringList{QStringLiteral("7;Concorso pubblico n. 7 per esami a 40 posti di assistente")});
+
+    // Headless, the trainer prepares a test from the registered contest and the print wizard
+    // prints it from that contest's bank.
+    const QString passaggio = dir.filePath(QStringLiteral("passaggio.tmp"));
+    ASSERT_EQ(Esegui(programma + QStringLiteral("/Provalto_Kap44"),
+                     {QStringLiteral("--prepara-stampa"), passaggio, QStringLiteral("--concorso"),
+                      QStringLiteral("7"), QStringLiteral("--argomento"), QStringLiteral("3"),
+                      QStringLiteral("--numero"), QStringLiteral("5")},
+                     &uscita),
+              0)
+        << uscita.toStdString();
+    QStringList righePassaggio;
+    ASSERT_TRUE(AnsiText::ReadLines(passaggio, righePassaggio));
+    EXPECT_EQ(righePassaggio.value(1).section(QLatin1Char('|'), 2, 2), QStringLiteral("crc7.dat"));
+    EXPECT_TRUE(QFile::exists(programma + QStringLiteral("/crc7.log")));
+    const QString docx = dir.filePath(QStringLiteral("stampa.docx"));
+    ASSERT_EQ(Esegui(programma + QStringLiteral("/FogliatoreK44"),
+                     {QStringLiteral("--docx"), docx, passaggio}, &uscita),
+              0)
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("5 quesiti"))) << uscita.toStdString();
+    QString testoDocx;
+    ASSERT_EQ(
+        Esegui(QStringLiteral("python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral(
+                    "import sys, zipfile; "
+                    "sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read('word/document.xml').decode())"),
+                docx},
+               &testoDocx),
+        0);
+    EXPECT_EQ(testoDocx.count(QStringLiteral("Domanda PRO-")), 5) << testoDocx.left(2000).toStdString();
+
+    // An unknown code lists the known ones.
+    ASSERT_EQ(Esegui(programma + QStringLiteral("/Provalto_Kap44"),
+                     {QStringLiteral("--prepara-stampa"), passaggio, QStringLiteral("--concorso"),
+                      QStringLiteral("99")},
+                     &uscita),
+              1);
+    EXPECT_TRUE(uscita.contains(QStringLiteral("Concorso \"99\" sconosciuto. Codici disponibili: 0 (")))
+        << uscita.toStdString();
+    EXPECT_TRUE(
+        uscita.contains(QStringLiteral(", 7 (Concorso pubblico n. 7 per esami a 40 posti di assistente).")))
+        << uscita.toStdString();
 }
 
 TEST(ConvertitoreReale, ConverterFailuresAreToldApart) {
@@ -198,8 +252,10 @@ TEST(ConvertitoreReale, SourceFilesDownloadFromALocalServerByteForByte) {
     impRigaComando comando;
     comando.SetConvertitore(Convertitore());
     QFile::remove(scaricatore.CartellaDoc() + QStringLiteral("/byte.bin"));
+    SetProgramFolder(programma.path()); // the registered contest stays in the temporary folder
     EXPECT_EQ(comando.Run({QStringLiteral("--da-pdf"), scaricatore.CartellaDoc(), lavoro}, out, err), 0)
         << uscitaTesto.toStdString();
+    SetProgramFolder(QString());
     EXPECT_TRUE(QFile::exists(lavoro + QStringLiteral("/crc7.txt")));
 
     const impScaricatore nessunServer(QStringLiteral("127.0.0.1:1"), scaricatore.CartellaDoc());
