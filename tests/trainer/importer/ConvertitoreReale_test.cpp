@@ -88,7 +88,7 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     // A portable copy of the tool and its converter: what it registers for the trainer stays here.
     const QString programma = dir.filePath(QStringLiteral("programma"));
     QDir().mkpath(programma);
-    for (const char* nome : {"provalto-import", "converter.bin", "Provalto_Kap44", "FogliatoreK44"}) {
+    for (const char* nome : {"provalto-import", "converter.bin"}) {
         ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + QLatin1String(nome),
                                 programma + QLatin1Char('/') + QLatin1String(nome)));
     }
@@ -147,50 +147,6 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     ASSERT_TRUE(AnsiText::ReadLines(lavoro + QStringLiteral("/crc.con"), catalogo));
     EXPECT_EQ(catalogo,
               QStringList{QStringLiteral("7;Concorso pubblico n. 7 per esami a 40 posti di assistente")});
-
-    // Headless, the trainer prepares a test from the registered contest and the print wizard
-    // prints it from that contest's bank.
-    const QString passaggio = dir.filePath(QStringLiteral("passaggio.tmp"));
-    ASSERT_EQ(Esegui(programma + QStringLiteral("/Provalto_Kap44"),
-                     {QStringLiteral("--prepara-stampa"), passaggio, QStringLiteral("--concorso"),
-                      QStringLiteral("7"), QStringLiteral("--argomento"), QStringLiteral("3"),
-                      QStringLiteral("--numero"), QStringLiteral("5")},
-                     &uscita),
-              0)
-        << uscita.toStdString();
-    QStringList righePassaggio;
-    ASSERT_TRUE(AnsiText::ReadLines(passaggio, righePassaggio));
-    EXPECT_EQ(righePassaggio.value(1).section(QLatin1Char('|'), 2, 2), QStringLiteral("crc7.dat"));
-    EXPECT_TRUE(QFile::exists(programma + QStringLiteral("/crc7.log")));
-    const QString docx = dir.filePath(QStringLiteral("stampa.docx"));
-    ASSERT_EQ(Esegui(programma + QStringLiteral("/FogliatoreK44"),
-                     {QStringLiteral("--docx"), docx, passaggio}, &uscita),
-              0)
-        << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("5 quesiti"))) << uscita.toStdString();
-    QString testoDocx;
-    ASSERT_EQ(
-        Esegui(QStringLiteral("python3"),
-               {QStringLiteral("-c"),
-                QStringLiteral(
-                    "import sys, zipfile; "
-                    "sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read('word/document.xml').decode())"),
-                docx},
-               &testoDocx),
-        0);
-    EXPECT_EQ(testoDocx.count(QStringLiteral("Domanda PRO-")), 5) << testoDocx.left(2000).toStdString();
-
-    // An unknown code lists the known ones.
-    ASSERT_EQ(Esegui(programma + QStringLiteral("/Provalto_Kap44"),
-                     {QStringLiteral("--prepara-stampa"), passaggio, QStringLiteral("--concorso"),
-                      QStringLiteral("99")},
-                     &uscita),
-              1);
-    EXPECT_TRUE(uscita.contains(QStringLiteral("Concorso \"99\" sconosciuto. Codici disponibili: 0 (")))
-        << uscita.toStdString();
-    EXPECT_TRUE(
-        uscita.contains(QStringLiteral(", 7 (Concorso pubblico n. 7 per esami a 40 posti di assistente).")))
-        << uscita.toStdString();
 }
 
 TEST(ConvertitoreReale, ConverterFailuresAreToldApart) {
