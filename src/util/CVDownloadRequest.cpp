@@ -90,6 +90,12 @@ bool CVDownloadRequest::Connect(const QString& ServerName, const QString& ProxyN
     return true;
 }
 
+void CVDownloadRequest::SetStallSeconds(int seconds) {
+    m_stallSeconds = seconds;
+    if (m_session)
+        m_session->SetStallSeconds(seconds);
+}
+
 void CVDownloadRequest::Disconnect() {
     m_session.reset();
     m_serverUrl.clear();

@@ -53,7 +53,7 @@ public:
     const Transfer& LastTransfer() const { return m_transfer; }
 
     // A transfer that moves less than a byte a second for this long is cut off; 60 by default.
-    void SetStallSeconds(int seconds) { m_stallSeconds = seconds; }
+    void SetStallSeconds(int seconds);
     static constexpr int DefaultStallSeconds = 60;
 
     // The page as plain text; see class HTML2Text.
