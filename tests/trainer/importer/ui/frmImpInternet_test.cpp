@@ -114,6 +114,18 @@ TEST_F(frmImpInternetProva, DownloadsConvertsImportsAndTheCandidatePicksAndDrill
     EXPECT_EQ(Controllo<QListWidget>(setUp, "lstArgomenti")->count(), 4); // all topics + 3 kinds
     EXPECT_EQ(m_terminazioni, 0);
 
+    // "Stampa nuovo test" hands the print wizard a test of the contest's bank.
+    QTest::mouseClick(Controllo<QPushButton>(setUp, "cmdStampa"), Qt::LeftButton);
+    const QString passaggio = m_temp.filePath(QStringLiteral("pvprint.tmp"));
+    ASSERT_TRUE(Attendi([&] { return QFile::exists(passaggio); }))
+        << Messaggi().join(QLatin1Char('|')).toStdString();
+    QStringList righe;
+    ASSERT_TRUE(AnsiText::ReadLines(passaggio, righe));
+    EXPECT_EQ(righe.value(1).section(QLatin1Char('|'), 2, 2), QStringLiteral("crc7.dat"));
+    EXPECT_EQ(righe.value(3).split(QLatin1Char(';'), Qt::SkipEmptyParts).size(), 12);
+    ASSERT_TRUE(Attendi([&] { return Finestra("frmStart") != nullptr && Finestra("frmStart") != setUp; }));
+    setUp = Finestra("frmStart");
+
     // The test is drawn from the contest's bank, with a statistics file of its own.
     gQuesiti.reset();
     QTest::mouseClick(Controllo<QPushButton>(setUp, "cmdInizia"), Qt::LeftButton);
