@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     // --importa: the quiz importer, which no window of this edition opens.
-    const bool aperto = args.contains(QStringLiteral("--importa")) ? AvviaImportatore() : Main();
+    // Imported contests: the contest picker comes first.
+    const bool aperto =
+        args.contains(QStringLiteral("--importa")) ? AvviaImportatore() : Main(ApriSceltaConcorsoAllAvvio);
     if (!aperto)
         return 1;
     return app.exec();

@@ -1,5 +1,6 @@
 #include "AppPaths.h"
 
+#include "Edizione.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
@@ -58,4 +59,22 @@ bool AppPaths::PrepareUserFolder(QString* error) {
 QString AppPaths::WritableFile(const QString& name) {
     PrepareUserFolder();
     return BuildPath(UserFolder(), name);
+}
+
+QString AppPaths::ContestFolder() {
+    return BuildPath(UserFolder(), QStringLiteral("concorsi"));
+}
+
+bool AppPaths::IsContestBank(const QString& name) {
+    const QString file = QFileInfo(name).fileName();
+    if (file.isEmpty() || file == QLatin1String(Edizione::FileDati))
+        return false;
+    return QFileInfo(BuildPath(ContestFolder(), file)).isFile();
+}
+
+QString AppPaths::BankFile(const QString& name) {
+    const QString file = QFileInfo(name).fileName();
+    if (IsContestBank(file))
+        return BuildPath(ContestFolder(), file);
+    return ReadOnlyFile(file);
 }

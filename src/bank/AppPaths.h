@@ -28,4 +28,13 @@ public:
     // A writable file or folder name inside the user folder (the folder is prepared, failures are
     // left to the caller's own open).
     static QString WritableFile(const QString& name);
+
+    // The folder of the imported contests' banks and their catalog, in the user folder; not created.
+    static QString ContestFolder();
+    // Where the bank named `name` (a setting, a session, a hand-off) lives. Only the file-name part
+    // counts, so outside input cannot point at another file: an imported contest's bank in
+    // ContestFolder(), else the read-only file. The edition's own bank is always the read-only one.
+    static QString BankFile(const QString& name);
+    // True when `name` (file-name part) is the bank of an imported contest.
+    static bool IsContestBank(const QString& name);
 };

@@ -1,10 +1,10 @@
 #include "cDocumento.h"
 
 #include "AnsiText.h"
+#include "AppPaths.h"
 #include "BankErrors.h"
 #include "BankNumbers.h"
 #include "BankVariant.h"
-#include "AppPaths.h"
 #include "ProgramFolder.h"
 #include "cRecordBase.h"
 
@@ -101,10 +101,11 @@ private:
     qint32 m_contatore = 0;
 };
 
-// Print wizard: the bank always comes from the program folder, whatever folder the name carries.
+// Print wizard: the bank is found by its file name alone (an imported contest's or the program
+// folder's), whatever folder the name carries.
 QString BankPath(const QString& NomeFile) {
     if (CurrentBankVariant() == BankVariant::PrintWizard)
-        return AppPaths::ReadOnlyFile(QFileInfo(NomeFile).fileName());
+        return AppPaths::BankFile(NomeFile);
     return NomeFile;
 }
 
@@ -142,7 +143,7 @@ void cDocumento::LoadFromText(const QString& NomeFile) {
 
 void cDocumento::LoadArgomentiFromText(const QString& NomeFile) {
     m_argomenti->Clear();
-    QFile file(QFileInfo(NomeFile).isAbsolute() ? NomeFile : AppPaths::ReadOnlyFile(NomeFile));
+    QFile file(QFileInfo(NomeFile).isAbsolute() ? NomeFile : AppPaths::BankFile(NomeFile));
     if (!file.open(QIODevice::ReadOnly))
         return;
     bool inBlock = false;

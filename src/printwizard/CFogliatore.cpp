@@ -2,9 +2,9 @@
 
 #include "FogliatoreImpaginazione.h"
 #include "bank/AnsiText.h"
+#include "bank/AppPaths.h"
 #include "bank/BankErrors.h"
 #include "bank/Edizione.h"
-#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cDocumento.h"
 
@@ -57,10 +57,10 @@ FilePassaggio LeggiFilePassaggio(const QString& path) {
     return file;
 }
 
-// The bank comes from the program folder whatever folder its name carries, as the bank loader of the
+// The bank is found by its file name alone, whatever folder the name carries, as the bank loader of the
 // print wizard reads it.
 void CaricaArchivio(cDocumento& archivio, const QString& fileDati) {
-    const QString percorso = AppPaths::ReadOnlyFile(QFileInfo(fileDati).fileName());
+    const QString percorso = AppPaths::BankFile(fileDati);
     const QFileInfo info(percorso);
     if (!info.isFile() || !info.isReadable())
         throw LoadFailure(
@@ -68,7 +68,8 @@ void CaricaArchivio(cDocumento& archivio, const QString& fileDati) {
             QStringLiteral("L'archivio dei quesiti \"%1\" manca o non è leggibile.").arg(percorso));
     archivio.LoadFromText(fileDati);
     const int argomenti = archivio.Argomenti().Count();
-    if (argomenti != Edizione::NumeroArgomentiEdizione)
+    // An imported contest has topics of its own.
+    if (argomenti != Edizione::NumeroArgomentiEdizione && !AppPaths::IsContestBank(fileDati))
         throw LoadFailure(LoadFailure::Kind::WrongTopicCount,
                           QStringLiteral("L'archivio dei quesiti \"%1\" contiene %2 argomenti invece di %3.")
                               .arg(percorso)

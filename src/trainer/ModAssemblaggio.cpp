@@ -4,8 +4,8 @@
 #include "ModGlobal.h"
 #include "ModSessione.h"
 #include "bank/AnsiText.h"
-#include "bank/BankErrors.h"
 #include "bank/AppPaths.h"
+#include "bank/BankErrors.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cEsaSorter.h"
 #include "bank/cMISorter.h"
@@ -100,7 +100,7 @@ QuesitiPtr Ordina(const QuesitiPtr& quesiti, QString* messaggio) {
 
 void PreparaTest(QString* messaggioEstrazione) {
     gDocumento = std::make_shared<cDocumento>();
-    gDocumento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+    gDocumento->LoadFromText(AppPaths::BankFile(gFileDati));
     ApriStatistiche();
     if (!gNonMescolare)
         gDocumento->Quesiti()->ShuffleAnswers();

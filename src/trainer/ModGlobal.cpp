@@ -34,7 +34,7 @@ void AzzeraStatoGlobale() {
 bool EsisteFileDati() {
     if (gFileDatiBase.isEmpty())
         return false;
-    return QFileInfo(AppPaths::ReadOnlyFile(gFileDatiBase)).isFile();
+    return QFileInfo(AppPaths::BankFile(gFileDatiBase)).isFile();
 }
 
 QString NomeFileStatistiche() {

@@ -3,6 +3,8 @@
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
 #include "ModSessione.h"
+#include "RegistroConcorsi.h"
+#include "bank/AppPaths.h"
 #include "bank/Edizione.h"
 
 #include <QCoreApplication>
@@ -29,10 +31,13 @@ const char* const Uso =
     "  --numero N                    quanti quesiti (0 = tutti; predefinito 0)\n"
     "  --da N                        primo quesito della sequenza 3 (predefinito 1)\n"
     "  --mantieni-ordine-risposte    lascia le risposte nell'ordine originale\n"
+    "  --concorso CODICE             prepara il test dalla banca di un concorso importato\n"
+    "                                (0 = la banca dell'edizione)\n"
     "  --help                        questo aiuto\n";
 
 struct Opzioni {
     QString file;
+    QString concorso;
     qint32 argomento = 0;
     qint32 ordine = 0;
     qint32 numero = 0;
@@ -69,7 +74,7 @@ Opzioni Analizza(const QStringList& args) {
         }
         const bool conValore = a == OpzioneFile || a == QLatin1String("--argomento") ||
                                a == QLatin1String("--ordine") || a == QLatin1String("--numero") ||
-                               a == QLatin1String("--da");
+                               a == QLatin1String("--da") || a == QLatin1String("--concorso");
         if (!conValore)
             throw ErroreUso(QStringLiteral("Opzione sconosciuta: \"%1\".").arg(a));
         if (i + 1 >= args.size())
@@ -77,6 +82,8 @@ Opzioni Analizza(const QStringList& args) {
         const QString v = args.at(++i);
         if (a == OpzioneFile)
             r.file = v;
+        else if (a == QLatin1String("--concorso"))
+            r.concorso = v;
         else if (a == QLatin1String("--argomento"))
             r.argomento = Intero(a, v, 0, std::numeric_limits<qint32>::max());
         else if (a == QLatin1String("--ordine"))
@@ -106,7 +113,7 @@ std::optional<QStringList> RigheArgomenti() {
     cDocumento documento;
     documento.LoadArgomentiFromText(gFileDati);
     const int quanti = documento.Argomenti().Count();
-    if (quanti != 0 && quanti != Edizione::NumeroArgomentiEdizione)
+    if (quanti != 0 && quanti != Edizione::NumeroArgomentiEdizione && !AppPaths::IsContestBank(gFileDati))
         return std::nullopt;
     QStringList righe{TuttiGliArgomenti};
     for (const ArgomentoPtr& argomento : documento.Argomenti())
@@ -136,8 +143,28 @@ int Fallisce(QTextStream& err, const QString& testo) {
     return 1;
 }
 
+// The bank of contest `codice` becomes the trainer's; false, with the known codes, when none has it.
+bool ScegliConcorso(const QString& codice, QTextStream& err) {
+    const std::vector<cConcorso> concorsi = RegistroConcorsi::Offerti();
+    if (const auto concorso = RegistroConcorsi::Trova(concorsi, codice)) {
+        RegistroConcorsi::Imposta(*concorso);
+        return true;
+    }
+    QStringList codici;
+    for (const cConcorso& concorso : concorsi)
+        codici << concorso.Codice + QStringLiteral(" (") + concorso.Descrizione + QLatin1Char(')');
+    err << QStringLiteral("Concorso \"%1\" sconosciuto. ").arg(codice)
+        << (codici.isEmpty() ? QStringLiteral("Nessun concorso importato.")
+                             : QStringLiteral("Codici disponibili: ") + codici.join(QStringLiteral(", ")) +
+                                   QLatin1Char('.'))
+        << "\n";
+    return false;
+}
+
 int Esegui(const Opzioni& opzioni, QTextStream& out, QTextStream& err) {
     gFileDatiBase = QString::fromLatin1(Edizione::FileDati);
+    if (!opzioni.concorso.isEmpty() && !ScegliConcorso(opzioni.concorso, err))
+        return 1;
     if (!EsisteFileDati())
         return Fallisce(
             err,

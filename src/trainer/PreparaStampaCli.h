@@ -5,9 +5,10 @@
 #include <QTextStream>
 
 // Headless print preparation: `Provalto_Kap44 --prepara-stampa FILE [--argomento N] [--ordine N]
-// [--numero N] [--da N] [--mantieni-ordine-risposte]`. Assembles a test as "Stampa nuovo test"
-// does (log line included), writes the hand-off layout to FILE with position 0 and prints the
-// print wizard's command line on `out`. Needs no display and opens no window.
+// [--numero N] [--da N] [--mantieni-ordine-risposte] [--concorso CODICE]`. Assembles a test as
+// "Stampa nuovo test" does (log line included), from the edition's bank or an imported contest's,
+// writes the hand-off layout to FILE with position 0 and prints the print wizard's command line on
+// `out`. Needs no display and opens no window.
 class PreparaStampaCli {
 public:
     // True when the arguments (program name excluded) ask for this mode.

@@ -35,6 +35,14 @@ CVCurlSession::CVCurlSession() {
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &CVCurlSession::WriteChunk);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &CVCurlSession::HeaderChunk);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
+}
+
+void CVCurlSession::SetStallSeconds(long seconds) {
+    if (m_curl)
+        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
 CVCurlSession::~CVCurlSession() {
@@ -50,19 +58,35 @@ bool CVCurlSession::Perform(QByteArray& body) {
     if (!m_curl)
         return false;
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &body);
+    m_outcome = Outcome();
+    m_headerBytes = 0;
+    m_errorBuffer[0] = '\0';
     const CURLcode result = curl_easy_perform(m_curl);
-    if (result == CURLE_OK)
-        return true;
+    m_outcome.headersTooLarge = m_headerBytes > HeaderLimit;
+    m_outcome.code = result;
+    m_outcome.message = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(result));
+    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &m_outcome.status);
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK)
+        m_outcome.announced = announced;
     // A failure after the status line is a body cut short: what arrived is kept.
-    long status = 0;
-    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
-    return status > 0;
+    return result == CURLE_OK || m_outcome.status > 0;
 }
 
 QString CVCurlSession::AgentName() {
     if (QCoreApplication::instance())
         return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).completeBaseName();
+}
+
+// Counts the header bytes of every response of the request (redirects included); returning less
+// than was given makes libcurl stop the transfer.
+size_t CVCurlSession::HeaderChunk(char* data, size_t size, size_t count, void* target) {
+    Q_UNUSED(data);
+    auto* session = static_cast<CVCurlSession*>(target);
+    const size_t bytes = size * count;
+    session->m_headerBytes += static_cast<qint64>(bytes);
+    return session->m_headerBytes > HeaderLimit ? 0 : bytes;
 }
 
 size_t CVCurlSession::WriteChunk(char* data, size_t size, size_t count, void* target) {

@@ -81,12 +81,19 @@ bool CVDownloadRequest::Connect(const QString& ServerName, const QString& ProxyN
         Disconnect();
         return false;
     }
+    m_session->SetStallSeconds(m_stallSeconds);
     const QString scheme =
         server.captured(1).isEmpty() ? QStringLiteral("http") : server.captured(1).toLower();
     m_serverUrl = scheme + QStringLiteral("://") + server.captured(2);
     if (!server.captured(3).isEmpty())
         m_serverUrl += QLatin1Char(':') + server.captured(3);
     return true;
+}
+
+void CVDownloadRequest::SetStallSeconds(int seconds) {
+    m_stallSeconds = seconds;
+    if (m_session)
+        m_session->SetStallSeconds(seconds);
 }
 
 void CVDownloadRequest::Disconnect() {
@@ -129,6 +136,7 @@ QString CVDownloadRequest::BuildUrl(const QString& address) const {
 bool CVDownloadRequest::Execute(const QString& Address, QString& Result, const QString& POSTorGET,
                                 bool AsPlainText) {
     Result.clear();
+    m_transfer = Transfer();
     QString verb = POSTorGET.toUpper();
     const bool isGet = verb.contains(QStringLiteral("GET"));
     const bool isPost = verb.contains(QStringLiteral("POST"));
@@ -166,11 +174,33 @@ bool CVDownloadRequest::Execute(const QString& Address, QString& Result, const Q
     QByteArray response;
     const bool answered = m_session->Perform(response);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    NoteTransfer(response.size());
     if (!answered)
         return false;
     const QString body = CVAnsi::FromAnsi(response);
     Result = AsPlainText ? HTML2Text(body, QString()) : body;
     return true;
+}
+
+void CVDownloadRequest::NoteTransfer(qint64 received) {
+    using End = Transfer::End;
+    const CVCurlSession::Outcome& outcome = m_session->LastOutcome();
+    m_transfer.status = static_cast<int>(outcome.status);
+    m_transfer.announced = outcome.announced;
+    m_transfer.received = received;
+    m_transfer.detail = outcome.message;
+    if (outcome.headersTooLarge)
+        m_transfer.end = End::HeadersTooLarge;
+    else if (outcome.code == CURLE_TOO_MANY_REDIRECTS)
+        m_transfer.end = End::TooManyRedirects;
+    else if (outcome.code == CURLE_OPERATION_TIMEDOUT)
+        m_transfer.end = End::Stalled;
+    else if (outcome.code == CURLE_OK && (outcome.announced < 0 || received == outcome.announced))
+        m_transfer.end = End::Complete;
+    else if (outcome.status > 0)
+        m_transfer.end = End::Cut;
+    else
+        m_transfer.end = End::Failed;
 }
 
 QString CVDownloadRequest::HTML2Text(const QString& HTMLString, const QString& SaveAsFile) {

@@ -40,6 +40,22 @@ public:
     // request could not be sent or no answer came; a body cut short is returned as far as it came.
     bool Execute(const QString& Address, QString& Result, const QString& POSTorGET, bool AsPlainText);
 
+    // How the last Execute's transfer ended, for callers that need a whole, successful response
+    // (Execute itself, like the platform call it stands for, returns error pages and cut bodies).
+    struct Transfer {
+        enum class End { Complete, Cut, Stalled, TooManyRedirects, HeadersTooLarge, Failed };
+        End end = End::Failed;
+        int status = 0;        // HTTP status, 0 when none came
+        qint64 announced = -1; // Content-Length, -1 when the server gave none
+        qint64 received = 0;   // body bytes that arrived
+        QString detail;        // libcurl's own words, for the unexpected cases
+    };
+    const Transfer& LastTransfer() const { return m_transfer; }
+
+    // A transfer that moves less than a byte a second for this long is cut off; 60 by default.
+    void SetStallSeconds(int seconds);
+    static constexpr int DefaultStallSeconds = 60;
+
     // The page as plain text; see class HTML2Text.
     QString HTML2Text(const QString& HTMLString, const QString& SaveAsFile);
 
@@ -49,8 +65,11 @@ public:
 
 private:
     QString BuildUrl(const QString& address) const;
+    void NoteTransfer(qint64 received);
 
     std::unique_ptr<CVCurlSession> m_session;
     QString m_serverUrl; // scheme, host and port
     QList<Parameter> m_params;
+    Transfer m_transfer;
+    int m_stallSeconds = DefaultStallSeconds;
 };

@@ -213,6 +213,44 @@ TEST_F(CVDownloadRequestTest, AServerThatClosesMidBodyGivesWhatWasRead) {
     EXPECT_EQ(CVAnsi::ToAnsi(result), part);
 }
 
+// Execute hands back error pages and cut bodies as the platform call did; LastTransfer tells the
+// callers that need a whole, successful response how the transfer really ended.
+TEST_F(CVDownloadRequestTest, LastTransferTellsAWholeAnswerFromACutOneAndGivesTheStatus) {
+    using End = CVDownloadRequest::Transfer::End;
+    struct Caso {
+        QByteArray risposta;
+        bool chiudi;
+        End fine;
+        int stato;
+        qint64 annunciati;
+        qint64 ricevuti;
+    };
+    const std::vector<Caso> casi = {
+        {LocalHttpServer::Response(200, "abc"), false, End::Complete, 200, 3, 3},
+        {LocalHttpServer::Response(404, "not here"), false, End::Complete, 404, 8, 8},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + EveryByte(2000), true, End::Cut, 200, 5000,
+         2000},
+        {"HTTP/1.1 200 OK\r\n\r\nuntil the close", true, End::Complete, 200, -1, 15},
+        {"HTTP/1.1 200 OK\r\nX-Big: " + QByteArray(70 * 1024, 'x') + "\r\nContent-Length: 2\r\n\r\nok", true,
+         End::HeadersTooLarge, 200, -1, 0},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.risposta.left(40).toStdString());
+        LocalHttpServer server([&](const Request&) { return Reply{{caso.risposta}, caso.chiudi}; });
+        CVDownloadRequest request;
+        ASSERT_TRUE(request.Connect(server.Address()));
+        QString result;
+        EXPECT_TRUE(request.Execute("/f", result, "GET", false));
+        const CVDownloadRequest::Transfer& t = request.LastTransfer();
+        EXPECT_EQ(t.end, caso.fine);
+        EXPECT_EQ(t.status, caso.stato);
+        if (caso.fine != End::HeadersTooLarge) {
+            EXPECT_EQ(t.announced, caso.annunciati);
+            EXPECT_EQ(t.received, caso.ricevuti);
+        }
+    }
+}
+
 TEST_F(CVDownloadRequestTest, AServerThatAnswersNothingIsNotSent) {
     LocalHttpServer server([](const Request&) { return Reply{{}, true}; });
     QString result;

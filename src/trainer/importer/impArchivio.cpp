@@ -87,6 +87,11 @@ bool impArchivio::ApriQuesito(const QString& riga, QString& testo) {
     if (m_numeroQuesito > impGriglia::MaxQuesiti) {
         Malformato(QStringLiteral("l'archivio contiene più di %1 quesiti").arg(impGriglia::MaxQuesiti));
     }
+    if (m_griglia.Risposta(m_numeroQuesito) == 0) {
+        Malformato(QStringLiteral("il quesito %1 non ha una risposta nella griglia \"%2\"")
+                       .arg(m_numeroQuesito)
+                       .arg(m_griglia.Path()));
+    }
     ChiudiQuesito();
     auto quesiti = m_documento.Quesiti();
     m_quesito = quesiti->Add(quesiti->Count() + 1);
@@ -109,6 +114,13 @@ void impArchivio::Accoda(const QString& testo) {
         destinazione = &m_risposte[m_stato - 1];
     } else {
         Malformato(QStringLiteral("testo prima del primo quesito"));
+    }
+    const auto sostituiti = AnsiText::ToAnsi(testo).count('?') - testo.count(QLatin1Char('?'));
+    if (sostituiti > 0) {
+        if (m_sostituiti == 0) {
+            m_rigaPrimoSostituito = m_file ? m_file->NumeroRiga() : 0;
+        }
+        m_sostituiti += static_cast<int>(sostituiti);
     }
     // Both pieces are trimmed already; appending in place keeps a long text linear to build.
     if (!destinazione->isEmpty()) {

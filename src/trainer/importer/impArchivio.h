@@ -20,6 +20,9 @@ public:
     // Reads every remaining line of `file`.
     void Leggi(impFileTesto& file);
     int QuesitiLetti() const { return m_numeroQuesito - 1; }
+    // Characters of the texts that Windows-1252 lacks, stored as "?", and the line of the first.
+    int Sostituiti() const { return m_sostituiti; }
+    int RigaPrimoSostituito() const { return m_rigaPrimoSostituito; }
 
 private:
     static constexpr int StatoNessuno = 0;
@@ -46,4 +49,6 @@ private:
     QuesitoPtr m_quesito;
     QString m_domanda;
     std::array<QString, 5> m_risposte;
+    int m_sostituiti = 0;
+    int m_rigaPrimoSostituito = 0;
 };

@@ -2,8 +2,10 @@
 
 #include "ModImporter.h"
 #include "bank/AnsiText.h"
+#include "bank/AppPaths.h"
 #include "bank/Edizione.h"
 #include "bank/ProgramFolder.h"
+#include "trainer/RegistroConcorsi.h"
 
 #include <QFile>
 
@@ -63,7 +65,7 @@ bool impCatalogo::NomeSemplice(const QString& nome) {
 }
 
 QString impCatalogo::PercorsoPredefinito() {
-    return BuildPath(ProgramFolder(), QLatin1String(Edizione::CatalogoImportatore));
+    return AppPaths::ReadOnlyFile(QLatin1String(Edizione::CatalogoImportatore));
 }
 
 bool impCatalogo::CaricaGlobali() {
@@ -71,5 +73,8 @@ bool impCatalogo::CaricaGlobali() {
     const bool ok = catalogo.Carica(PercorsoPredefinito());
     gFileQuiz = catalogo.FileQuiz();
     gConcorsi = catalogo.Concorsi();
+    for (const cConcorso& concorso : RegistroConcorsi::Offerti()) {
+        gConcorsi.push_back(concorso);
+    }
     return ok;
 }

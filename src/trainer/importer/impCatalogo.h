@@ -25,7 +25,8 @@ public:
     const std::vector<cConcorso>& Concorsi() const { return m_concorsi; }
     const QStringList& Problemi() const { return m_problemi; }
 
-    // Fills gFileQuiz and gConcorsi from the catalog beside the program; returns as Carica.
+    // Fills gFileQuiz and gConcorsi from the catalog beside the program, then adds to gConcorsi the
+    // contests the candidate imported (with the edition's own bank); returns as Carica.
     static bool CaricaGlobali();
     static QString PercorsoPredefinito();
 

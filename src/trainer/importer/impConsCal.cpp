@@ -1,11 +1,13 @@
 #include "impConsCal.h"
 
 #include "bank/AnsiText.h"
+#include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
 #include "impArchivio.h"
 #include "impErrore.h"
 #include "impFileTesto.h"
 #include "impGriglia.h"
+#include "trainer/RegistroConcorsi.h"
 #include "util/ModFunzioni.h"
 
 #include <QDir>
@@ -55,7 +57,7 @@ int impConcorsoImportato::TotaleQuesiti() const {
     return totale;
 }
 
-impConsCal::impConsCal() : m_workFolder(BuildPath(ProgramFolder(), QStringLiteral("conscal"))) {}
+impConsCal::impConsCal() : m_workFolder(BuildPath(AppPaths::UserFolder(), QStringLiteral("conscal"))) {}
 
 QString impConsCal::NomeFileBanca(qint32 numero) {
     return QStringLiteral("crc%1.txt").arg(numero);
@@ -64,13 +66,17 @@ QString impConsCal::NomeFileBanca(qint32 numero) {
 bool impConsCal::Importa() {
     m_errore.clear();
     m_concorsi.clear();
+    m_sostituiti = 0;
+    m_filePrimoSostituito.clear();
+    m_rigaPrimoSostituito = 0;
     QStringList catalogo;
     qint32 precedente = 0;
     try {
         if (!QFileInfo(m_workFolder).isDir()) {
             throw impErrore(m_workFolder, 0, QStringLiteral("la cartella non esiste"));
         }
-        for (const QString& nome : FileDaImportare()) {
+        m_nomi = FileDaImportare();
+        for (const QString& nome : m_nomi) {
             const qint32 numero = NumeroDaNome(nome);
             if (numero == 0 || numero == precedente) {
                 continue;
@@ -100,6 +106,26 @@ bool impConsCal::Importa() {
     return m_errore.isEmpty();
 }
 
+bool impConsCal::RegistraConcorsi(QString* errore) const {
+    for (const impConcorsoImportato& concorso : m_concorsi) {
+        if (!RegistroConcorsi::Registra(concorso.Numero, concorso.Titolo, concorso.FileBanca, errore)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString impConsCal::AvvisoSostituzioni() const {
+    if (m_sostituiti == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 caratteri dei quesiti non esistono nella codifica dei file di dati e sono "
+                          "stati sostituiti da \"?\"; il primo si trova nel file \"%2\", riga %3.")
+        .arg(m_sostituiti)
+        .arg(m_filePrimoSostituito)
+        .arg(m_rigaPrimoSostituito);
+}
+
 // Windows lists a folder by name; sorting here keeps each contest's files together on every system.
 QStringList impConsCal::FileDaImportare() const {
     QStringList risultato;
@@ -113,6 +139,18 @@ QStringList impConsCal::FileDaImportare() const {
     return risultato;
 }
 
+// The file of the folder with that contest number (zero-padded or not) and suffix, letter case
+// ignored, as the folder spells it; the plain name when the folder has none (reported as missing).
+QString impConsCal::FileDelConcorso(const QString& folder, qint32 numero, const QString& suffisso) const {
+    for (const QString& nome : m_nomi) {
+        const qsizetype trattino = nome.indexOf(QLatin1Char('-'));
+        if (NumeroDaNome(nome) == numero && nome.mid(trattino).compare(suffisso, Qt::CaseInsensitive) == 0) {
+            return BuildPath(folder, nome);
+        }
+    }
+    return BuildPath(folder, QString::number(numero) + suffisso);
+}
+
 DocumentoPtr impConsCal::ImportaNumero(const QString& folder, qint32 numero, QStringList& catalogo,
                                        impConcorsoImportato& esito) {
     auto documento = std::make_shared<cDocumento>();
@@ -120,10 +158,9 @@ DocumentoPtr impConsCal::ImportaNumero(const QString& folder, qint32 numero, QSt
     documento->SetUseIDGazzetta(true);
     bool primo = true;
     for (const TipoQuesiti& tipo : Tipi) {
-        const QString prefisso = folder + QLatin1Char('/') + QString::number(numero);
-        ImportaArgomento(*documento, prefisso + QLatin1String(tipo.archivio),
-                         prefisso + QLatin1String(tipo.griglia), QString::fromUtf8(tipo.argomento), numero,
-                         primo ? &catalogo : nullptr, esito);
+        ImportaArgomento(*documento, FileDelConcorso(folder, numero, QLatin1String(tipo.archivio)),
+                         FileDelConcorso(folder, numero, QLatin1String(tipo.griglia)),
+                         QString::fromUtf8(tipo.argomento), numero, primo ? &catalogo : nullptr, esito);
         primo = false;
     }
     return documento;
@@ -133,7 +170,7 @@ void impConsCal::ImportaArgomento(cDocumento& documento, const QString& archivio
                                   const QString& nomeArgomento, qint32 numero, QStringList* catalogo,
                                   impConcorsoImportato& esito) {
     impGriglia risposte;
-    risposte.Leggi(griglia);
+    risposte.Leggi(griglia, documento.NumRisposte());
     if (!risposte.Completa() && m_avviso) {
         m_avviso(QStringLiteral("risp.tot.count.error: %1").arg(risposte.Prossimo()));
     }
@@ -150,6 +187,11 @@ void impConsCal::ImportaArgomento(cDocumento& documento, const QString& archivio
     impArchivio lettore(documento, argomento, risposte);
     lettore.Leggi(file);
     esito.Argomenti.emplace_back(nomeArgomento, lettore.QuesitiLetti());
+    if (lettore.Sostituiti() > 0 && m_sostituiti == 0) {
+        m_filePrimoSostituito = archivio;
+        m_rigaPrimoSostituito = lettore.RigaPrimoSostituito();
+    }
+    m_sostituiti += lettore.Sostituiti();
 }
 
 // The title is the fourth line, continued by the fifth and sixth until the "BANCA-DATI" line.

@@ -4,7 +4,8 @@
 #include "impFileTesto.h"
 #include "util/ModFunzioni.h"
 
-void impGriglia::Leggi(const QString& path) {
+void impGriglia::Leggi(const QString& path, int numRisposte) {
+    m_path = path;
     m_risposte.fill(0);
     m_prossimo = 1;
     impFileTesto file(path);
@@ -25,7 +26,15 @@ void impGriglia::Leggi(const QString& path) {
         }
         // The line is trimmed and longer than "0001 ", so the sixth character exists.
         const QChar lettera = riga.at(5).toUpper();
-        m_risposte[m_prossimo] = static_cast<qint16>(lettera.unicode() - u'A' + 1);
+        const int risposta = lettera.unicode() - u'A' + 1;
+        if (risposta < 1 || risposta > numRisposte) {
+            throw impErrore(path, file.NumeroRiga(),
+                            QStringLiteral("la risposta del quesito %1 è \"%2\", non una lettera da A a %3")
+                                .arg(m_prossimo)
+                                .arg(riga.at(5))
+                                .arg(QChar(u'A' + numRisposte - 1)));
+        }
+        m_risposte[m_prossimo] = static_cast<qint16>(risposta);
         ++m_prossimo;
     }
 }

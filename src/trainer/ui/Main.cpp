@@ -7,7 +7,7 @@
 #include "ui/DialogService.h"
 #include "util/CVGlobal.h"
 
-bool Main() {
+bool Main(const std::function<bool()>& primaFinestra) {
     gCVGlobal = std::make_shared<CVGlobal>();
     gCVGlobal->InitCorvalis();
     gFileDatiBase = QString::fromUtf8(Edizione::FileDati);
@@ -17,6 +17,8 @@ bool Main() {
             TitoloAttenzione, MsgIcon::Error);
         return false;
     }
+    if (primaFinestra && primaFinestra())
+        return true;
     (new frmStart)->show();
     return true;
 }

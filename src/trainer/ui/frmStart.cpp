@@ -2,6 +2,7 @@
 
 #include "ApriTestRunner.h"
 #include "MostraAvviso.h"
+#include "bank/AppPaths.h"
 #include "bank/Edizione.h"
 #include "bank/cDocumento.h"
 #include "frmModal.h"
@@ -13,8 +14,8 @@
 #include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
-#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
+#include "util/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ void frmStart::CaricaListaArgomenti(const QString& nomeFile) {
         m_lstArgomenti->move(-width(), -height());
         m_lstArgomenti->setFocusPolicy(Qt::NoFocus);
     }
-    if (numero != 0 && numero != Edizione::NumeroArgomentiEdizione) {
+    if (numero != 0 && numero != Edizione::NumeroArgomentiEdizione && !AppPaths::IsContestBank(nomeFile)) {
         // A bank of another edition: the program does not run on it.
         if (TerminaProgrammaCorrente())
             TerminaProgrammaCorrente()();

@@ -196,7 +196,7 @@ void frmStatistiche::CaricaLista() {
     }
     m_documento = std::make_shared<cDocumento>();
     try {
-        m_documento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+        m_documento->LoadFromText(AppPaths::BankFile(gFileDati));
     } catch (const std::exception&) {
         // What was read stays; an unreadable bank gives an empty list.
     }

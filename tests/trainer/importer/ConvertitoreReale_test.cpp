@@ -85,14 +85,24 @@ TEST(ConvertitoreReale, PdfFilesOfAContestBecomeABankThatChecksCleanAndLoadsEnco
     QDir().mkpath(pdf);
     ScriviPdfConcorso(pdf, 120); // several pages per archive
 
+    // A portable copy of the tool and its converter: what it registers for the trainer stays here.
+    const QString programma = dir.filePath(QStringLiteral("programma"));
+    QDir().mkpath(programma);
+    for (const char* nome : {"provalto-import", "converter.bin"}) {
+        ASSERT_TRUE(QFile::copy(BinDir + QLatin1Char('/') + QLatin1String(nome),
+                                programma + QLatin1Char('/') + QLatin1String(nome)));
+    }
+    ScriviBytes(programma + QStringLiteral("/portable"), "");
+
     QString uscita;
-    ASSERT_EQ(Esegui(BinDir + QStringLiteral("/provalto-import"), {QStringLiteral("--da-pdf"), pdf, lavoro},
-                     &uscita),
+    ASSERT_EQ(Esegui(programma + QStringLiteral("/provalto-import"),
+                     {QStringLiteral("--da-pdf"), pdf, lavoro}, &uscita),
               0)
         << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("crc7.txt: 360 questions (Cultura generale 120, "
+    EXPECT_TRUE(uscita.contains(QStringLiteral("crc7.txt: 360 quesiti (Cultura generale 120, "
                                                "Test attitudinali 120, Test professionali 120)")))
         << uscita.toStdString();
+    EXPECT_TRUE(QFile::exists(programma + QStringLiteral("/concorsi/crc7.dat")));
 
     const QString banca = lavoro + QStringLiteral("/crc7.txt");
     ASSERT_EQ(Esegui(BinDir + QStringLiteral("/provalto-bank"),
@@ -198,8 +208,10 @@ TEST(ConvertitoreReale, SourceFilesDownloadFromALocalServerByteForByte) {
     impRigaComando comando;
     comando.SetConvertitore(Convertitore());
     QFile::remove(scaricatore.CartellaDoc() + QStringLiteral("/byte.bin"));
+    SetProgramFolder(programma.path()); // the registered contest stays in the temporary folder
     EXPECT_EQ(comando.Run({QStringLiteral("--da-pdf"), scaricatore.CartellaDoc(), lavoro}, out, err), 0)
         << uscitaTesto.toStdString();
+    SetProgramFolder(QString());
     EXPECT_TRUE(QFile::exists(lavoro + QStringLiteral("/crc7.txt")));
 
     const impScaricatore nessunServer(QStringLiteral("127.0.0.1:1"), scaricatore.CartellaDoc());

@@ -106,12 +106,93 @@ TEST_F(ImportTest, GridReadsFourDigitNumbersInSequenceAndCountsThem) {
 TEST_F(ImportTest, FullGridsOf1000Or1500AnswersGiveNoNotice) {
     ScriviConcorso(m_dir.path(), 5, 1000);
     Scrivi(Base(5) + SuffissoGriglia(1), RigheGriglia(Quesiti(1500, QStringLiteral("X"))));
-    Scrivi(Base(5) + SuffissoGriglia(2), RigheGriglia(Quesiti(999, QStringLiteral("X"))));
+    const auto quesiti999 = Quesiti(999, QStringLiteral("X"));
+    Scrivi(Base(5) + SuffissoGriglia(2), RigheGriglia(quesiti999));
+    Scrivi(Base(5) + SuffissoArchivio(2),
+           RigheArchivio(quesiti999, QStringLiteral("T"), QStringLiteral("U")));
     ASSERT_TRUE(m_importer.Importa()) << m_importer.Errore().toStdString();
     EXPECT_EQ(m_avvisi, QStringList{QStringLiteral("risp.tot.count.error: 1000")});
-    const auto quesiti = Banca(5).Quesiti();
-    EXPECT_EQ(quesiti->Count(), 3000);
-    EXPECT_EQ(quesiti->Item(3000)->RispostaCorretta, 0); // the grid stopped at 999
+    EXPECT_EQ(Banca(5).Quesiti()->Count(), 2999);
+}
+
+// A wrong letter would become a wrong "correct answer", a missing one answer 0: both stop the
+// import with file and line, and the contest leaves neither bank nor catalog line.
+TEST_F(ImportTest, GridLettersOutsideTheAnswersAndQuestionsWithoutAGridEntryStopTheImport) {
+    struct Caso {
+        QString griglia; // the grid of kind 0, after its heading
+        int quesiti;     // questions of the archive of kind 0
+        QString file;    // suffix of the file named
+        QString messaggio;
+    };
+    const QString suffissoGriglia = SuffissoGriglia(0);
+    const std::vector<Caso> casi = {
+        {QStringLiteral("0001 A\n0002 X\n"), 2, suffissoGriglia,
+         QStringLiteral("\", riga 5: la risposta del quesito 2 è \"X\", non una lettera da A a C")},
+        {QStringLiteral("0001 A\n0002 b\n0003 1\n"), 3, suffissoGriglia,
+         QStringLiteral("\", riga 6: la risposta del quesito 3 è \"1\", non una lettera da A a C")},
+        {QStringLiteral("0001 d\n"), 1, suffissoGriglia,
+         QStringLiteral("\", riga 4: la risposta del quesito 1 è \"d\", non una lettera da A a C")},
+        {QStringLiteral("0001 A\n0002 B\n"), 3, SuffissoArchivio(0),
+         QStringLiteral("\", riga %1: il quesito 3 non ha una risposta nella griglia \"%2\"")
+             .arg(10 + 8 + 1)
+             .arg(Base(4) + suffissoGriglia)},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.griglia.toStdString());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        ScriviConcorso(m_dir.path(), 3, 2);
+        ScriviConcorso(m_dir.path(), 4, 2);
+        ScriviBytes(Base(4) + suffissoGriglia, "GRIGLIA\n\nN. RISPOSTA\n" + caso.griglia.toUtf8());
+        QStringList righe;
+        for (int i = 1; i <= caso.quesiti; ++i) {
+            righe << QStringLiteral("%1. Domanda").arg(i, 4, 10, QLatin1Char('0')) << QStringLiteral("A) a")
+                  << QStringLiteral("B) b") << QStringLiteral("C) c");
+        }
+        SostituisciQuesiti(4, righe);
+
+        EXPECT_FALSE(m_importer.Importa());
+        EXPECT_TRUE(m_importer.Errore().startsWith(QStringLiteral("Importazione interrotta: file \"") +
+                                                   Base(4) + caso.file + caso.messaggio))
+            << m_importer.Errore().toStdString();
+        EXPECT_TRUE(QFile::exists(Path(QStringLiteral("crc3.txt"))));
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("crc4.txt"))));
+        EXPECT_EQ(Catalogo().size(), 1);
+        EXPECT_TRUE(Catalogo().value(0).startsWith(QStringLiteral("3;")));
+    }
+}
+
+// Files as a folder scan finds them: zero-padded contest numbers and upper-case extensions.
+TEST_F(ImportTest, ConvertedFilesAreFoundWhateverTheirCaseAndPadding) {
+    QTemporaryDir scritti;
+    ScriviConcorso(scritti.path(), 7, 2);
+    for (const QString& nome : QDir(scritti.path()).entryList(QDir::Files)) {
+        const QString nuovo = QStringLiteral("00") + nome.left(nome.size() - 8) + QStringLiteral(".PDF.TXT");
+        ASSERT_TRUE(QFile::copy(scritti.filePath(nome), Path(nuovo)));
+    }
+    ASSERT_TRUE(m_importer.Importa()) << m_importer.Errore().toStdString();
+    EXPECT_EQ(Banca(7).Quesiti()->Count(), 6);
+    EXPECT_EQ(Catalogo().size(), 1);
+}
+
+TEST_F(ImportTest, CharactersWindows1252LacksAreCountedWithTheFirstPlace) {
+    ScriviConcorso(m_dir.path(), 2, 2);
+    SostituisciQuesiti(2,
+                       {QStringLiteral("0001. Se α ≤ β"), QStringLiteral("A) → sì"), QStringLiteral("B) no?"),
+                        QStringLiteral("C) forse"), QStringLiteral("0002. Seconda"), QStringLiteral("A) x"),
+                        QStringLiteral("B) y"), QStringLiteral("C) 😀")});
+    ASSERT_TRUE(m_importer.Importa()) << m_importer.Errore().toStdString();
+    EXPECT_EQ(Testo(Banca(2).Quesiti()->Item(1)->Descrizione()), QStringLiteral("Se ? ? ?"));
+    EXPECT_EQ(m_importer.Sostituiti(), 5);
+    EXPECT_EQ(m_importer.AvvisoSostituzioni(),
+              QStringLiteral("5 caratteri dei quesiti non esistono nella codifica dei file di dati e sono "
+                             "stati sostituiti da \"?\"; il primo si trova nel file \"%1\", riga 11.")
+                  .arg(Base(2) + SuffissoArchivio(0)));
+
+    ScriviConcorso(m_dir.path(), 2, 2);
+    ASSERT_TRUE(m_importer.Importa());
+    EXPECT_EQ(m_importer.Sostituiti(), 0);
+    EXPECT_TRUE(m_importer.AvvisoSostituzioni().isEmpty());
 }
 
 TEST_F(ImportTest, QuestionAndAnswerTextsRunOverSeveralLines) {
@@ -245,6 +326,7 @@ TEST_F(ImportTest, QuestionsBeyond5000AreAFault) {
               << QStringLiteral("B) b") << QStringLiteral("C) c");
     }
     SostituisciQuesiti(8, righe);
+    Scrivi(Base(8) + SuffissoGriglia(0), RigheGriglia(Quesiti(5000, QStringLiteral("X"))));
     EXPECT_GT(QFile(Base(8) + SuffissoArchivio(0)).size(), 20 * 1000 * 1000);
     EXPECT_FALSE(m_importer.Importa());
     EXPECT_TRUE(m_importer.Errore().contains(

@@ -2,8 +2,10 @@
 
 #include "bank/Edizione.h"
 #include "frmImporta.h"
+#include "frmSelConcorso.h"
 #include "impFinestra.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/RegistroConcorsi.h"
 #include "trainer/importer/impCatalogo.h"
 #include "util/CVGlobal.h"
 
@@ -17,5 +19,14 @@ bool AvviaImportatore() {
         return false;
     }
     impFinestra::Mostra(new frmImporta);
+    return true;
+}
+
+bool ApriSceltaConcorsoAllAvvio() {
+    if (RegistroConcorsi::Importati().empty()) {
+        return false;
+    }
+    impCatalogo::CaricaGlobali();
+    impFinestra::Mostra(new frmSelConcorso);
     return true;
 }

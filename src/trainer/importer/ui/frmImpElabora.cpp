@@ -1,7 +1,10 @@
 #include "frmImpElabora.h"
 
+#include "frmSelConcorso.h"
 #include "trainer/importer/ModImporter.h"
+#include "trainer/importer/impCatalogo.h"
 #include "trainer/importer/impConsCal.h"
+#include "trainer/importer/impVerifica.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
 #include "ui/WindowMetrics.h"
@@ -47,7 +50,10 @@ void frmImpElabora::Form_Activate() {
     Inizializza();
     const bool riuscito = m_erroreInit == 0 && Converti() && Importa();
     close();
-    if (riuscito) {
+    if (riuscito && m_concorsiImportati) {
+        impCatalogo::CaricaGlobali();
+        impFinestra::Mostra(new frmSelConcorso);
+    } else if (riuscito) {
         impFinestra::ApriSetUp();
     }
 }
@@ -83,7 +89,11 @@ bool frmImpElabora::Converti() {
             QStringLiteral("Documento %1 di %2: %3").arg(i).arg(totale).arg(nome));
         QCoreApplication::processEvents();
         impConvertitore::Esito esito = impConvertitore::Esito::Ok;
-        if (!RunAndWait(i, QDir(gCartellaImport).filePath(nome), esito) || !m_elaborazione.Leggibile(i)) {
+        QString sorgente = FileNellaCartella(gCartellaImport, nome);
+        if (sorgente.isEmpty()) {
+            sorgente = QDir(gCartellaImport).filePath(nome);
+        }
+        if (!RunAndWait(i, sorgente, esito) || !m_elaborazione.Leggibile(i)) {
             if (esito == impConvertitore::Esito::Ok) {
                 esito = impConvertitore::Esito::DestinazioneMancante;
             }
@@ -119,18 +129,20 @@ bool frmImpElabora::Importa() {
     for (const cFileQuiz& file : gFileQuiz) {
         nomi << file.NomeFile;
     }
-    QString errore;
-    if (!m_elaborazione.Consegna(nomi, importatore.WorkFolder(), &errore)) {
+    QString consegna;
+    if (!m_elaborazione.Consegna(nomi, importatore.WorkFolder(), &consegna)) {
         impFinestra::Errore(QStringLiteral("Errore inaspettato in elaborazione dei quesiti (cod.2): ") +
-                            errore);
+                            consegna);
         return false;
     }
     importatore.SetAvviso([](const QString& avviso) { ShowMessage(avviso, QString(), MsgIcon::None); });
-    if (!importatore.Importa()) {
+    QString errore;
+    if (!importatore.Importa() || !importatore.RegistraConcorsi(&errore)) {
         m_avanzamento.lbStato->setText(QStringLiteral("ERRORE!"));
-        impFinestra::Errore(importatore.Errore());
+        impFinestra::Errore(importatore.Errore().isEmpty() ? errore : importatore.Errore());
         return false;
     }
+    m_concorsiImportati = !importatore.Concorsi().empty();
     QString riepilogo = QStringLiteral("Importazione conclusa.");
     for (const impConcorsoImportato& concorso : importatore.Concorsi()) {
         riepilogo += QStringLiteral("\r\n  - %1: %2 quesiti (%3)")
@@ -140,6 +152,9 @@ bool frmImpElabora::Importa() {
     }
     if (importatore.Concorsi().empty()) {
         riepilogo += QStringLiteral("\r\nNessun file di quesiti da importare.");
+    }
+    if (importatore.Sostituiti() > 0) {
+        riepilogo += QStringLiteral("\r\n\r\n") + importatore.AvvisoSostituzioni();
     }
     m_avanzamento.lbStato->setText(QStringLiteral("Operazione conclusa"));
     ShowMessage(riepilogo, QStringLiteral("Elaborazione quesiti"), MsgIcon::Information);

@@ -9,8 +9,9 @@ class QCloseEvent;
 class QLabel;
 
 // Converts every source file with the converter in a temporary work folder, hands the texts to the
-// question file parser and imports them; on success the set-up window opens. No buttons: the
-// work starts on the first activation.
+// question file parser, imports them and registers the contests with the trainer; on success the
+// contest picker opens (the set-up window when no contest came). No buttons: the work starts on the
+// first activation.
 class frmImpElabora : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,7 @@ private:
 
     bool m_primaAttivazione = true;
     int m_erroreInit = 0;
+    bool m_concorsiImportati = false;
     impElaborazione m_elaborazione;
     impFinestra::Avanzamento m_avanzamento;
 };

@@ -45,7 +45,8 @@ void frmImpInternet::Scarica() {
     if (!AssicuraCartellaDoc()) {
         return;
     }
-    const impScaricatore scaricatore(m_server, impScaricatore::CartellaDocPredefinita());
+    impScaricatore scaricatore(m_server, impScaricatore::CartellaDocPredefinita());
+    scaricatore.SetLimiteInattivita(m_limiteInattivita);
     const int totale = static_cast<int>(gFileQuiz.size());
     m_lbHeader->setText(QStringLiteral("Attendere la fine del download!"));
     m_cmdAvanti->setEnabled(false);
@@ -56,10 +57,9 @@ void frmImpInternet::Scarica() {
         const QString nome = gFileQuiz[static_cast<size_t>(i - 1)].NomeFile;
         m_avanzamento.lbProgress->setText(QStringLiteral("Documento %1 di %2").arg(i).arg(totale));
         QCoreApplication::processEvents();
-        const auto esito = scaricatore.Scarica(nome);
-        if (esito != impScaricatore::Esito::Ok) {
-            impFinestra::Errore(QStringLiteral("Errore in download del file ") + nome +
-                                impScaricatore::Motivo(esito));
+        QString motivo;
+        if (scaricatore.Scarica(nome, &motivo) != impScaricatore::Esito::Ok) {
+            impFinestra::Errore(QStringLiteral("Errore in download del file ") + nome + motivo);
             close();
             return;
         }

@@ -15,11 +15,15 @@ public:
     // server: the examining body's web server unless a test names another ("host:port").
     explicit frmImpInternet(const QString& server = QString(), QWidget* parent = nullptr);
 
+    // Seconds a stalled transfer is waited for (60 unless a test says less).
+    void SetLimiteInattivita(int secondi) { m_limiteInattivita = secondi; }
+
 private:
     void Scarica();
     bool AssicuraCartellaDoc();
 
     QString m_server;
+    int m_limiteInattivita = 60;
     QLabel* m_lbHeader = nullptr;
     impFinestra::Avanzamento m_avanzamento;
     QPushButton* m_cmdAvanti = nullptr;

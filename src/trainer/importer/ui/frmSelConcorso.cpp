@@ -1,12 +1,12 @@
 #include "frmSelConcorso.h"
 
-#include "bank/Edizione.h"
 #include "impFinestra.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/RegistroConcorsi.h"
 #include "trainer/importer/ModImporter.h"
 #include "trainer/ui/frmStart.h"
-#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
+#include "util/SettingsStore.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -71,9 +71,7 @@ void frmSelConcorso::ScegliConcorso() {
             SaveSetting(frmStart::AppSettings, frmStart::SezioneSettings, QStringLiteral("Argomento"),
                         QStringLiteral("0"));
         }
-        gFileDatiBase = concorso.NomeFile;
-        gTitoloConcorso =
-            concorso.Descrizione + QStringLiteral(" - ") + QString::fromUtf8(Edizione::TitoloEsame);
+        RegistroConcorsi::Imposta(concorso);
         fileBanca = concorso.NomeFile;
         break;
     }

@@ -4,14 +4,17 @@
 #include "ServerHttpLocale.h"
 #include "bank/AnsiText.h"
 #include "bank/Edizione.h"
+#include "trainer/ModGlobal.h"
 #include "trainer/importer/ModImporter.h"
 #include "trainer/importer/ui/frmImpInternet.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -50,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(frmImpInternetProva, DownloadsIntoDocConvertsImportsAndEndsOnTheSetUpWindow) {
+TEST_F(frmImpInternetProva, DownloadsConvertsImportsAndTheCandidatePicksAndDrillsTheContest) {
     PubblicaConcorso7();
     const QStringList nomi = FileConcorso7();
     CopiaConvertitore();
@@ -63,7 +66,7 @@ TEST_F(frmImpInternetProva, DownloadsIntoDocConvertsImportsAndEndsOnTheSetUpWind
     EXPECT_TRUE(Controllo<QLabel>(finestra, "lbProgress")->text().isEmpty());
     QTest::mouseClick(Controllo<QPushButton>(finestra, "cmdAvanti"), Qt::LeftButton);
 
-    ASSERT_TRUE(Attendi([] { return Finestra("frmStart") != nullptr; }))
+    ASSERT_TRUE(Attendi([] { return Finestra("frmSelConcorso") != nullptr; }))
         << Messaggi().join(QLatin1Char('|')).toStdString();
     // Each file arrived byte for byte in "Doc" beside the program.
     for (const QString& nome : nomi) {
@@ -95,6 +98,47 @@ TEST_F(frmImpInternetProva, DownloadsIntoDocConvertsImportsAndEndsOnTheSetUpWind
     EXPECT_EQ(Finestra("frmImpInternet"), nullptr);
     EXPECT_EQ(Finestra("frmImpElabora"), nullptr);
     EXPECT_TRUE(ContenutoTemp().isEmpty()) << ContenutoTemp().join(QLatin1Char(' ')).toStdString();
+
+    // The picker offers the edition's own bank and the imported contest; the candidate picks it.
+    auto* lista = Controllo<QTreeWidget>(Finestra("frmSelConcorso"), "lvConcorsi");
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    EXPECT_EQ(lista->topLevelItem(0)->text(0), QStringLiteral("0"));
+    EXPECT_EQ(lista->topLevelItem(1)->text(0), QStringLiteral("7"));
+    EXPECT_EQ(lista->topLevelItem(1)->text(1), QStringLiteral("Concorso 7"));
+    lista->setCurrentItem(lista->topLevelItem(1));
+    QTest::mouseClick(Controllo<QPushButton>(Finestra("frmSelConcorso"), "cmdOK"), Qt::LeftButton);
+    ASSERT_TRUE(Attendi([] { return Finestra("frmStart") != nullptr; }));
+    QWidget* setUp = Finestra("frmStart");
+    EXPECT_EQ(setUp->windowTitle(),
+              QStringLiteral("Provalto - Concorso 7 - ") + QString::fromUtf8(Edizione::TitoloEsame));
+    EXPECT_EQ(Controllo<QListWidget>(setUp, "lstArgomenti")->count(), 4); // all topics + 3 kinds
+    EXPECT_EQ(m_terminazioni, 0);
+
+    // "Stampa nuovo test" hands the print wizard a test of the contest's bank.
+    QTest::mouseClick(Controllo<QPushButton>(setUp, "cmdStampa"), Qt::LeftButton);
+    const QString passaggio = m_temp.filePath(QStringLiteral("pvprint.tmp"));
+    ASSERT_TRUE(Attendi([&] { return QFile::exists(passaggio); }))
+        << Messaggi().join(QLatin1Char('|')).toStdString();
+    QStringList righe;
+    ASSERT_TRUE(AnsiText::ReadLines(passaggio, righe));
+    EXPECT_EQ(righe.value(1).section(QLatin1Char('|'), 2, 2), QStringLiteral("crc7.dat"));
+    EXPECT_EQ(righe.value(3).split(QLatin1Char(';'), Qt::SkipEmptyParts).size(), 12);
+    ASSERT_TRUE(Attendi([&] { return Finestra("frmStart") != nullptr && Finestra("frmStart") != setUp; }));
+    setUp = Finestra("frmStart");
+
+    // The test is drawn from the contest's bank, with a statistics file of its own.
+    gQuesiti.reset();
+    QTest::mouseClick(Controllo<QPushButton>(setUp, "cmdInizia"), Qt::LeftButton);
+    ASSERT_TRUE(Attendi([] { return gQuesiti && gQuesiti->Count() > 0; }))
+        << Messaggi().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(gFileDati, QStringLiteral("crc7.dat"));
+    ASSERT_TRUE(gDocumento);
+    EXPECT_EQ(gDocumento->Quesiti()->Count(), 12);
+    for (const auto& quesito : *gQuesiti) {
+        EXPECT_TRUE(quesito->VisualDescrizione().startsWith(QStringLiteral("Domanda "))) << quesito->Codice;
+    }
+    EXPECT_TRUE(QFile::exists(Programma(QStringLiteral("crc7.dat.rec"))));
+    EXPECT_TRUE(QFile::exists(Programma(QStringLiteral("concorsi/crc7.dat"))));
 }
 
 TEST_F(frmImpInternetProva, AFailedRequestNamesTheFileAndClosesTheWindow) {
@@ -119,4 +163,24 @@ TEST_F(frmImpInternetProva, AFailedRequestNamesTheFileAndClosesTheWindow) {
         EXPECT_EQ(Finestra("frmImpElabora"), nullptr);
         EXPECT_TRUE(gCartellaImport.isEmpty());
     }
+}
+
+// A server that answers the second file with an error page: the window names file and cause, stops
+// the sequence, and leaves only the complete first file.
+TEST_F(frmImpInternetProva, AnErrorPageStopsTheSequenceAndLeavesNothingUnderItsName) {
+    PubblicaConcorso7();
+    const QStringList nomi = FileConcorso7();
+    ServerHttpLocale server(m_sito.path(), QStringLiteral("404"), nomi[1]);
+    ASSERT_TRUE(server.Avviato()) << server.Errore().toStdString();
+    frmImpInternet* finestra = Apri(server.Server());
+    QTest::mouseClick(Controllo<QPushButton>(finestra, "cmdAvanti"), Qt::LeftButton);
+    ASSERT_TRUE(Attendi([] { return Finestra("frmImpInternet") == nullptr; }));
+    ASSERT_EQ(m_dialoghi->Messages().size(), 1u);
+    EXPECT_EQ(m_dialoghi->Messages()[0].text, QStringLiteral("Errore in download del file ") + nomi[1] +
+                                                  QStringLiteral(" (il server ha risposto 404)"));
+    EXPECT_EQ(m_dialoghi->Messages()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(QDir(Programma(QStringLiteral("Doc"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{nomi[0]});
+    EXPECT_EQ(Finestra("frmImpElabora"), nullptr);
+    EXPECT_TRUE(gCartellaImport.isEmpty());
 }

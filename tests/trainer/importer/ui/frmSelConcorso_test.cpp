@@ -2,11 +2,17 @@
 #include "bank/Edizione.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/importer/ModImporter.h"
+#include "trainer/importer/impConsCal.h"
+#include "trainer/importer/ui/AvviaImportatore.h"
 #include "trainer/importer/ui/frmSelConcorso.h"
-#include "util/SettingsStore.h"
+#include "trainer/ui/Main.h"
 #include "ui/WindowMetrics.h"
+#include "util/SettingsStore.h"
 
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -91,4 +97,38 @@ TEST_F(frmSelConcorsoProva, ExitAndOkWithoutARowChangeNothing) {
     EXPECT_EQ(Impostazione("CodConcorso"), QStringLiteral("<assente>"));
     EXPECT_EQ(gFileDatiBase, QStringLiteral("kap44b.dat"));
     EXPECT_EQ(Finestra("frmStart"), nullptr);
+}
+
+// At start the picker comes first once the candidate has imported contests, and the edition's own
+// bank is one of its rows; without imported contests the set-up window opens as always.
+TEST_F(frmSelConcorsoProva, AtStartThePickerOffersTheImportedContestsAndTheEditionsBank) {
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(PROVALTO_BIN_DIR "/kap44b.dat"), Programma(QStringLiteral("kap44b.dat"))));
+    ASSERT_TRUE(Main(ApriSceltaConcorsoAllAvvio));
+    ASSERT_TRUE(Attendi([] { return Finestra("frmStart") != nullptr; }));
+    EXPECT_EQ(Finestra("frmSelConcorso"), nullptr);
+    ChiudiTutto();
+
+    QTemporaryDir lavoro;
+    ImportFixture::ScriviConcorso(lavoro.path(), 12, 3);
+    impConsCal importatore;
+    importatore.SetWorkFolder(lavoro.path());
+    ASSERT_TRUE(importatore.Importa());
+    QString errore;
+    ASSERT_TRUE(importatore.RegistraConcorsi(&errore)) << errore.toStdString();
+
+    ASSERT_TRUE(Main(ApriSceltaConcorsoAllAvvio));
+    ASSERT_TRUE(Attendi([] { return Finestra("frmSelConcorso") != nullptr; }));
+    EXPECT_EQ(Finestra("frmStart"), nullptr);
+    m_lista = Controllo<QTreeWidget>(Finestra("frmSelConcorso"), "lvConcorsi");
+    ASSERT_EQ(m_lista->topLevelItemCount(), 2);
+    EXPECT_EQ(m_lista->topLevelItem(1)->text(0), QStringLiteral("12"));
+    m_lista->setCurrentItem(m_lista->topLevelItem(0));
+    QTest::mouseClick(Controllo<QPushButton>(Finestra("frmSelConcorso"), "cmdOK"), Qt::LeftButton);
+    ASSERT_TRUE(Attendi([] { return Finestra("frmStart") != nullptr; }));
+    EXPECT_EQ(gFileDatiBase, QStringLiteral("kap44b.dat"));
+    EXPECT_EQ(Finestra("frmStart")->windowTitle(), QStringLiteral("Provalto - "));
+    EXPECT_EQ(Controllo<QListWidget>(Finestra("frmStart"), "lstArgomenti")->count(),
+              Edizione::NumeroArgomentiEdizione + 1);
+    EXPECT_EQ(m_terminazioni, 0);
 }
