@@ -1,8 +1,9 @@
 #include "frmStatistiche.h"
 
-#include "bank/ModEncoding.h"
 #include "bank/AppPaths.h"
+#include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
+#include "frmCorreggiStampa.h"
 #include "frmModal.h"
 #include "frmStart.h"
 #include "trainer/Avviso.h"
@@ -19,6 +20,8 @@
 #include <QTreeWidget>
 
 namespace {
+
+constexpr int AltezzaStriscia = 510; // twips
 
 struct DefinizioneColonna {
     const char* intestazione;
@@ -76,7 +79,8 @@ frmStatistiche::~frmStatistiche() = default;
 
 void frmStatistiche::CreaControlli() {
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    SetClientSizeTwips(this, 10020, 6990);
+    // A strip below the designed window holds what was added to it, leaving every control in place.
+    SetClientSizeTwips(this, 10020, 6990 + AltezzaStriscia);
 
     auto* lbArgomento = new QLabel(QStringLiteral("Statistiche dell'argomento:"), this);
     lbArgomento->setObjectName(QStringLiteral("lbArgomento"));
@@ -146,6 +150,19 @@ void frmStatistiche::CreaControlli() {
     connect(m_cmdAzzera, &QPushButton::clicked, this, &frmStatistiche::cmdAzzera_Click);
     // Esc closes the dialog too (reject), as the cancel button does.
     connect(m_cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* correggi = new QPushButton(QStringLiteral("Correggi test stampato"), this);
+    correggi->setObjectName(QStringLiteral("cmdCorreggiStampa"));
+    correggi->setAutoDefault(false);
+    PlaceTwips(correggi, 90, 6990, 2400, 435); // the strip's left end; room beside it for more
+    connect(correggi, &QPushButton::clicked, this, &frmStatistiche::cmdCorreggiStampa_Click);
+}
+
+void frmStatistiche::cmdCorreggiStampa_Click() {
+    frmCorreggiStampa correzione(this);
+    correzione.exec();
+    if (correzione.Registrato())
+        Riempi(); // the counts changed
 }
 
 void frmStatistiche::Form_Activate() {
