@@ -16,6 +16,8 @@ namespace {
 
 using Campo = RegolePunteggio::Campo;
 
+constexpr int LarghezzaRisposta = 230; // pixels: enough of an answer to recognise it
+
 struct DefinizioneCampo {
     Campo campo;
     const char* nome;
@@ -192,6 +194,9 @@ void frmRevisione::RiempiTabella() {
     m_tabella->resizeColumnToContents(ColNumero);
     m_tabella->resizeColumnToContents(ColCodice);
     m_tabella->resizeColumnToContents(ColEsito);
+    m_tabella->resizeColumnToContents(ColArgomento);
+    m_tabella->setColumnWidth(ColData, LarghezzaRisposta);
+    m_tabella->setColumnWidth(ColEsatta, LarghezzaRisposta);
     if (m_tabella->rowCount() > 0)
         m_tabella->setCurrentCell(0, ColNumero);
     MostraDettaglio();
