@@ -1,4 +1,5 @@
 #include "trainer/ui/Main.h"
+#include "trainer/CorreggiCli.h"
 #include "trainer/PreparaStampaCli.h"
 #include "trainer/importer/ui/AvviaImportatore.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     // Modes beyond the windows come first and need no display.
     if (PreparaStampaCli::Richiesta(args))
         return PreparaStampaCli::Main(argc, argv);
+    if (CorreggiCli::Richiesta(args))
+        return CorreggiCli::Main(argc, argv);
 
     QApplication app(argc, argv);
     // --importa: the quiz importer, which no window of this edition opens.

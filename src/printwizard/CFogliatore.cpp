@@ -1,9 +1,11 @@
 #include "CFogliatore.h"
 
 #include "FogliatoreImpaginazione.h"
+#include "OrdineStampa.h"
 #include "bank/AnsiText.h"
 #include "bank/AppPaths.h"
 #include "bank/BankErrors.h"
+#include "bank/CopiaStampa.h"
 #include "bank/Edizione.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cDocumento.h"
@@ -23,6 +25,7 @@ struct FilePassaggio {
     bool riconosciuto = false;
     QString fileDati;
     QStringList codici;
+    QString nomeTest; // the trainer's name of the print, when the file carries one
 };
 
 QString RigaMancante(int numero, const QString& path) {
@@ -54,6 +57,8 @@ FilePassaggio LeggiFilePassaggio(const QString& path) {
     file.riconosciuto = true;
     file.fileDati = impostazioni[2].trimmed();
     file.codici = righe[3].split(QLatin1Char(';'));
+    if (righe.size() > CopiaStampa::IndiceTitolo)
+        file.nomeTest = CopiaStampa::NomeDaTitolo(righe[CopiaStampa::IndiceTitolo]);
     return file;
 }
 
@@ -118,10 +123,13 @@ QString CFogliatore::ResolveSessionPath(const QString& fileSessione) {
 void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffle) {
     m_quesiti.Clear();
     m_quesiti.SetRispostePerQuesito(kRispostePerQuesito);
+    m_titolo.clear();
+    QString nomeTest;
     try {
         const FilePassaggio file = LeggiFilePassaggio(sNomeFile);
         if (!file.riconosciuto)
             return;
+        nomeTest = file.nomeTest;
         cDocumento archivio;
         CaricaArchivio(archivio, file.fileDati);
         for (const QString& elemento : file.codici) {
@@ -133,8 +141,9 @@ void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffl
         m_quesiti.Clear();
         throw;
     }
-    if (bShuffle)
-        m_quesiti.ShuffleAnswers();
+    OrdineStampa::Prepara(m_quesiti, kRispostePerQuesito, bShuffle, nomeTest);
+    if (!nomeTest.isEmpty())
+        m_titolo = CopiaStampa::Titolo(nomeTest);
 }
 
 QString CFogliatore::FlattenText(QString text) {
@@ -180,6 +189,8 @@ void CFogliatore::BuildDocument() {
     FogliatoreImpaginazione::CreateStyles(m_documento, m_formato);
     FogliatoreImpaginazione::SetupPage(m_documento);
     FogliatoreImpaginazione::SetDocProperties(m_documento);
+    if (!m_titolo.isEmpty())
+        m_documento.AddParagraph(m_titolo, QStringLiteral("Titolo documento"));
     const int n = m_quesiti.Count();
     emit OnSetMax(n);
     emit OnSetCurrent(0);

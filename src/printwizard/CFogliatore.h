@@ -31,6 +31,10 @@ public:
     // Throws LoadFailure; the list is then left empty.
     void CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffle);
 
+    // "Test n. <name>" of a test the trainer keeps a copy of (the document's first line); empty for
+    // a hand-off file without a name.
+    const QString& Titolo() const { return m_titolo; }
+
     qint32 Formato() const { return m_formato; }
     void SetFormato(qint32 formato) { m_formato = formato; }
     bool MostraArgomenti() const { return m_mostraArgomenti; }
@@ -66,6 +70,7 @@ private:
     QString DettagliQuesito(const cQuesito& quesito) const;
 
     cQuesiti m_quesiti;
+    QString m_titolo;
     DocDocument m_documento;
     DocumentDelivery m_delivery;
     qint32 m_formato = 0;

@@ -117,11 +117,17 @@ void PreparaTest(QString* messaggioEstrazione) {
 }
 
 bool ApriStatistiche() {
-    gRecordBase = std::make_shared<cRecordBase>();
+    gRecordBase = ApriFileStatistiche(gDocumento.get());
+    return gRecordBase->Initialized();
+}
+
+RecordBasePtr ApriFileStatistiche(const cDocumento* documento) {
+    auto recordBase = std::make_shared<cRecordBase>();
     const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
-    if (!QFileInfo::exists(percorso) && gDocumento)
-        gDocumento->InitializeRecordBase(percorso);
-    return gRecordBase->OpenExisting(percorso);
+    if (!QFileInfo::exists(percorso) && documento)
+        documento->InitializeRecordBase(percorso);
+    recordBase->OpenExisting(percorso);
+    return recordBase;
 }
 
 void ScriviLog(const QString& riga) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "bank/cRecordBase.h"
 #include "trainer/Avviso.h"
 
 #include <QString>
 
+class cDocumento;
 class cQuesito;
 
 // Test assembly over the global test state (ModGlobal.h): reads gFileDati, gNonMescolare,
@@ -22,6 +24,9 @@ void PreparaTest(QString* messaggioEstrazione = nullptr);
 // missing. False when it could not be opened (gRecordBase is then a closed record file: the
 // statistics sequences fail their drawing, the others go on).
 bool ApriStatistiche();
+// The same into a record file of the caller's, laid down from `documento` when missing; closed when
+// it could not be opened.
+RecordBasePtr ApriFileStatistiche(const cDocumento* documento);
 
 // Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");
 // failures are ignored.

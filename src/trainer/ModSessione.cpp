@@ -47,10 +47,11 @@ QString RigaImpostazioni() {
     return campi.join(QLatin1Char('|'));
 }
 
-bool SalvaSessione(const QString& percorso, qint32 posizione, QString* errorMessage) {
+bool SalvaSessione(const QString& percorso, qint32 posizione, QString* errorMessage,
+                   const QStringList& righeInPiu) {
     QString descrizione;
     try {
-        if (AnsiText::WriteLinesAtomic(percorso, RigheSessione(posizione), &descrizione))
+        if (AnsiText::WriteLinesAtomic(percorso, RigheSessione(posizione) + righeInPiu, &descrizione))
             return true;
     } catch (const std::exception& e) {
         descrizione = QString::fromUtf8(e.what());

@@ -30,7 +30,9 @@ QString RigaImpostazioni();
 // leaves an earlier file intact). On failure returns false and, when given, puts the full message
 // text "Errore inaspettato nella registrazione della sessione: <description>." into *errorMessage
 // (shown with AvvisoErroreSessione).
-bool SalvaSessione(const QString& percorso, qint32 posizione, QString* errorMessage = nullptr);
+// `righeInPiu` follow the six lines (a printed test's name).
+bool SalvaSessione(const QString& percorso, qint32 posizione, QString* errorMessage = nullptr,
+                   const QStringList& righeInPiu = {});
 // The writing failure as the window shows it: title "Provalto", error icon.
 Avviso AvvisoErroreSessione(const QString& errorMessage);
 
@@ -70,7 +72,10 @@ struct EsitoStampa {
 };
 
 // Writes gQuesiti to `percorso` (default PercorsoFileStampa()) with position 0 unless empty or over
-// the limit. The window restarts itself in every case.
+// the limit, named "Test n. <date and time>" in a seventh line, and keeps a copy of it under that
+// name in the user folder (CopiaStampa) for the correction of the paper test; a copy that cannot
+// be written is reported in `avviso` and does not stop the print. The window restarts itself in
+// every case.
 EsitoStampa PreparaStampa(const QString& percorso = QString());
 
 // Text of the over-the-limit message: "E' possibile stampare solo fino a 500 quesiti per volta."

@@ -1,9 +1,11 @@
 // The print hand-off: the file for the print wizard and the wizard's start.
 #include "ModGlobal.h"
 #include "ModSessione.h"
+#include "bank/CopiaStampa.h"
 #include "bank/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,12 +32,19 @@ EsitoStampa PreparaStampa(const QString& percorso) {
     }
     esito.azione = EsitoStampa::Azione::Scritto;
     QString errore;
+    const QString nome = CopiaStampa::NomeLibero(QDateTime::currentDateTime());
+    const QStringList titolo{CopiaStampa::Titolo(nome)};
     // The wizard is started only for a file written now: after a failed write the file on disk is an
     // earlier test, which it must not print as this one.
-    if (SalvaSessione(percorso.isEmpty() ? PercorsoFileStampa() : percorso, 0, &errore))
-        gStampaInSospeso = true;
-    else
+    if (!SalvaSessione(percorso.isEmpty() ? PercorsoFileStampa() : percorso, 0, &errore, titolo)) {
         esito.avviso = AvvisoErroreSessione(errore);
+        return esito;
+    }
+    gStampaInSospeso = true;
+    if (!SalvaSessione(CopiaStampa::Percorso(nome), 0, &errore, titolo))
+        esito.avviso =
+            Avviso{QStringLiteral("Il test verrà stampato, ma non sarà possibile correggerlo: ") + errore,
+                   TitoloAttenzione, Avviso::Icona::Avviso};
     return esito;
 }
 

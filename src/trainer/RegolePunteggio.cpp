@@ -55,12 +55,51 @@ std::optional<double> RegolePunteggio::LeggiNumero(const QString& testo) {
     return valore;
 }
 
-QString RegolePunteggio::FormaItaliana(double valore) {
+QString RegolePunteggio::FormaPunto(double valore) {
     const double arrotondato = std::round(valore * 100.0) / 100.0;
     QString testo = QString::number(arrotondato == 0.0 ? 0.0 : arrotondato, 'f', 2);
     while (testo.endsWith(QLatin1Char('0')))
         testo.chop(1);
     if (testo.endsWith(QLatin1Char('.')))
         testo.chop(1);
-    return testo.replace(QLatin1Char('.'), QLatin1Char(','));
+    return testo;
+}
+
+QString RegolePunteggio::FormaItaliana(double valore) {
+    return FormaPunto(valore).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString RegolePunteggio::Errore(Campo campo, const QString& testo, int numeroQuesiti) const {
+    if (campo == Campo::SogliaSuperamento && testo.trimmed().isEmpty())
+        return QString(); // no pass mark
+    const auto valore = LeggiNumero(testo);
+    if (!valore)
+        return QStringLiteral("Scrivere un numero, per esempio 0,33.");
+    if (campo == Campo::PuntiEsatta && *valore < 0)
+        return QStringLiteral("I punti di una risposta esatta non possono essere negativi.");
+    if (campo == Campo::SogliaSuperamento && *valore > Massimo(numeroQuesiti))
+        return QStringLiteral("La soglia supera il punteggio massimo del test (%1).")
+            .arg(FormaItaliana(Massimo(numeroQuesiti)));
+    return QString();
+}
+
+bool RegolePunteggio::Imposta(Campo campo, const QString& testo, int numeroQuesiti) {
+    if (!Errore(campo, testo, numeroQuesiti).isEmpty())
+        return false;
+    const auto valore = LeggiNumero(testo);
+    switch (campo) {
+    case Campo::PuntiEsatta:
+        PuntiEsatta = *valore;
+        break;
+    case Campo::PuntiErrata:
+        PuntiErrata = *valore;
+        break;
+    case Campo::PuntiNonData:
+        PuntiNonData = *valore;
+        break;
+    case Campo::SogliaSuperamento:
+        SogliaSuperamento = valore;
+        break;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "BancaProva.h"
 
+#include "bank/CopiaStampa.h"
 #include "bank/ProgramFolder.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ModSessione.h"
@@ -74,8 +75,13 @@ TEST(Stampa, LimitOf500Questions) {
     EXPECT_FALSE(scritto.avviso);
     EXPECT_TRUE(gStampaInSospeso);
     const QStringList righe = banca.Righe(percorso);
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7);
     EXPECT_EQ(righe[2], "0");
+    // Named in a seventh line, and kept under that name for the correction of the paper test.
+    const QString nome = CopiaStampa::NomeDaTitolo(righe[6]);
+    ASSERT_FALSE(nome.isEmpty()) << righe[6].toStdString();
+    EXPECT_EQ(banca.Righe(CopiaStampa::Percorso(nome)), righe);
+    EXPECT_EQ(QFileInfo(CopiaStampa::Percorso(nome)).absolutePath(), banca.Percorso("Stampe"));
     EXPECT_EQ(righe[3].count(';'), 500);
     EXPECT_TRUE(righe[3].startsWith("1;2;3;"));
 }

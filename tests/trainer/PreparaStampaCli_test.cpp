@@ -41,7 +41,7 @@ TEST(PreparaStampaCli, DefaultsWriteTheWholeBankShuffled) {
     EXPECT_EQ(esito.out, banca.Cartella() + "/FogliatoreK44 '*" + file + "'\n");
 
     const QStringList righe = banca.Righe(file);
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7); // the six of a session and the name of the print
     EXPECT_EQ(righe[0], "provalto K44B SaveFile");
     EXPECT_TRUE(Corrisponde(righe[1], "^" + Data + R"(\|0\|kap44b\.dat\|0\|0\|False\|True\|0\|0\|1$)"))
         << righe[1].toStdString();
@@ -64,7 +64,7 @@ TEST(PreparaStampaCli, OptionsActAsTheSetUpWindow) {
     ASSERT_EQ(esito.stato, 0) << esito.err.toStdString();
     EXPECT_EQ(esito.out, banca.Cartella() + "/FogliatoreK44 " + file + "\n");
     QStringList righe = banca.Righe(file);
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7); // the six of a session and the name of the print
     EXPECT_TRUE(Corrisponde(righe[1], R"(\|2\|kap44b\.dat\|3\|30\|True\|True\|0\|0\|205$)"))
         << righe[1].toStdString();
     QStringList codici = righe[3].split(';', Qt::SkipEmptyParts);

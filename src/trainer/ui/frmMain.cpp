@@ -6,6 +6,9 @@
 #include "MostraAvviso.h"
 #include "PulsanteColorato.h"
 #include "frmMessage.h"
+#include "frmRevisione.h"
+#include "trainer/DataOra.h"
+#include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ModSessione.h"
 #include "ui/DialogService.h"
@@ -286,6 +289,9 @@ void frmMain::MostraTempo(bool iniziale) {
 void frmMain::FineTest() {
     m_timUI->stop();
     m_timCountDown->stop();
+    m_completato = true;
+    if (gQuesiti && gQuesiti->Count() > 0)
+        ScriviLog(RevisioneTest::DiTutto(*gQuesiti).RigaLog(RegolePunteggio::Carica(), DataOraCorrente()));
     MostraAvviso(m_runner.AvvisoFine());
     close();
 }
@@ -301,12 +307,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload() {
     m_timUI->stop();
     m_timCountDown->stop();
+    // The review keeps plain texts: taken before the test is released.
+    std::optional<RevisioneTest> revisione;
+    if (gQuesiti)
+        revisione = RevisioneTest::DaOffrire(*gQuesiti, m_completato);
     // The answers given so far are already in the statistics file and the test log.
     m_runner.Rilascia();
     gRecordBase.reset();
     gDocumento.reset();
     gQuesiti.reset();
-    ApriSetup();
+    if (revisione && ShowMessage(DomandaRevisione, TitoloProgramma, MsgIcon::Question, MsgButtons::YesNo,
+                                 MsgAnswer::No) == MsgAnswer::Yes)
+        ApriRevisione(std::move(*revisione), ApriSetup);
+    else
+        ApriSetup();
 }
 
 void frmMain::SegnalaErroreStatistiche() {

@@ -100,7 +100,8 @@ private:
     int m_numRisposte = 5;
     int m_lunghezzaTesto = 0;
     bool m_chiusa = false;
-    bool m_occupato = false; // an answer or a deferral is under way
+    bool m_completato = false; // every question has an answer
+    bool m_occupato = false;   // an answer or a deferral is under way
     int m_boxPremuto = -1;
 
     QWidget* m_picTop = nullptr;

@@ -4,6 +4,7 @@
 #include "bank/AppPaths.h"
 #include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
+#include "frmCorreggiStampa.h"
 #include "frmModal.h"
 #include "frmStart.h"
 #include "trainer/Avviso.h"
@@ -20,6 +21,8 @@
 #include <QTreeWidget>
 
 namespace {
+
+constexpr int AltezzaStriscia = 510; // twips
 
 struct DefinizioneColonna {
     const char* intestazione;
@@ -77,8 +80,8 @@ frmStatistiche::~frmStatistiche() = default;
 
 void frmStatistiche::CreaControlli() {
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    // One row below the window's own controls holds the buttons to the windows of their own.
-    SetClientSizeTwips(this, 10020, 7530);
+    // A strip below the designed window holds what was added to it, leaving every control in place.
+    SetClientSizeTwips(this, 10020, 6990 + AltezzaStriscia);
 
     auto* lbArgomento = new QLabel(QStringLiteral("Statistiche dell'argomento:"), this);
     lbArgomento->setObjectName(QStringLiteral("lbArgomento"));
@@ -151,6 +154,19 @@ void frmStatistiche::CreaControlli() {
     connect(cmdProgressi, &QPushButton::clicked, this, [this] { ApriProgressi(this); });
     // Esc closes the dialog too (reject), as the cancel button does.
     connect(m_cmdChiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* correggi = new QPushButton(QStringLiteral("Correggi test stampato"), this);
+    correggi->setObjectName(QStringLiteral("cmdCorreggiStampa"));
+    correggi->setAutoDefault(false);
+    PlaceTwips(correggi, 90, 6990, 2400, 435); // the strip's left end; room beside it for more
+    connect(correggi, &QPushButton::clicked, this, &frmStatistiche::cmdCorreggiStampa_Click);
+}
+
+void frmStatistiche::cmdCorreggiStampa_Click() {
+    frmCorreggiStampa correzione(this);
+    correzione.exec();
+    if (correzione.Registrato())
+        Riempi(); // the counts changed
 }
 
 void frmStatistiche::Form_Activate() {

@@ -44,6 +44,7 @@ private:
     void lvDomande_ColumnClick(int colonna);
     void cmdAzzera_Click();
     void cmdAzzeraRispErrate_Click();
+    void cmdCorreggiStampa_Click();
     bool Conferma(const QString& inizio);
     void Riempi();
 

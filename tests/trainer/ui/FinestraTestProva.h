@@ -74,6 +74,15 @@ protected:
     QString UltimoMessaggio() const {
         return m_dialoghi->Messages().empty() ? QString() : m_dialoghi->Messages().back().text;
     }
+    // The final message of the test (the review's question may follow it).
+    const MessageRequest* MessaggioFine() const {
+        const auto& messaggi = m_dialoghi->Messages();
+        for (auto it = messaggi.rbegin(); it != messaggi.rend(); ++it)
+            if (it->text.startsWith(QStringLiteral("  TEST COMPLETATO!")))
+                return &*it;
+        return nullptr;
+    }
+    QString TestoFine() const { return MessaggioFine() ? MessaggioFine()->text : QString(); }
     static bool SetupVisibile() { return Finestra("frmStart") != nullptr; }
 
     std::unique_ptr<BancaRunner> m_test;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -35,16 +36,16 @@ TEST_F(frmMainTest, OneQuestionAnsweredRightThroughTheRealFeedbackWindow) {
     Tasto(TastoGiusto());
     EXPECT_EQ(riga1, QStringLiteral("Risposta esatta!"));
     EXPECT_TRUE(riga2.isEmpty());
-    EXPECT_EQ(UltimoMessaggio(),
-              Fine + QStringLiteral("Sono stati indovinati 1 quesiti, pari al 100% delle 1 "
-                                    "domande totali."));
-    EXPECT_EQ(m_dialoghi->Messages().back().title, QStringLiteral("Provalto"));
-    EXPECT_EQ(m_dialoghi->Messages().back().icon, MsgIcon::Warning);
+    EXPECT_EQ(TestoFine(), Fine + QStringLiteral("Sono stati indovinati 1 quesiti, pari al 100% delle 1 "
+                                                 "domande totali."));
+    ASSERT_NE(MessaggioFine(), nullptr);
+    EXPECT_EQ(MessaggioFine()->title, QStringLiteral("Provalto"));
+    EXPECT_EQ(MessaggioFine()->icon, MsgIcon::Warning);
     EXPECT_TRUE(Attendi([] { return Finestra("frmMain") == nullptr; }));
     EXPECT_TRUE(SetupVisibile());
     EXPECT_FALSE(gQuesiti || gDocumento || gRecordBase);
     EXPECT_EQ(m_test->Record(1).nEsatte, 1);
-    EXPECT_EQ(m_test->RigheLog().size(), 1);
+    EXPECT_EQ(m_test->RigheLog().size(), 2); // the answer and the result
 }
 
 TEST_F(frmMainTest, KeysTypedWhileTheFeedbackIsOpenNeverAnswerTheNextQuestion) {
@@ -76,11 +77,16 @@ TEST_F(frmMainTest, TwoRightOfThreeGiveSixtySixPercent) {
     Tasto(TastoGiusto());
     ASSERT_EQ(m_riscontri.size(), 3u);
     EXPECT_EQ(m_riscontri[1].riga1, QStringLiteral("Risposta errata!"));
-    EXPECT_EQ(UltimoMessaggio(), Fine + QStringLiteral("Sono stati indovinati 2 quesiti, pari al 66% delle 3 "
-                                                       "domande totali."));
+    EXPECT_EQ(TestoFine(), Fine + QStringLiteral("Sono stati indovinati 2 quesiti, pari al 66% delle 3 "
+                                                 "domande totali."));
     EXPECT_TRUE(Attendi(SetupVisibile));
-    // Every answer went to the log and to the statistics.
-    EXPECT_EQ(m_test->RigheLog().size(), 3);
+    // Every answer went to the log and to the statistics, then the result under the default rules.
+    ASSERT_EQ(m_test->RigheLog().size(), 4);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^RIS:\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\\|2\\|1\\|0\\|2$"))
+            .match(m_test->RigheLog().at(3))
+            .hasMatch())
+        << m_test->RigheLog().at(3).toStdString();
     EXPECT_EQ(m_test->Record(2).nSbagliate, 1);
     EXPECT_EQ(m_test->Record(2).bnUltimoEsito, 2);
 }
@@ -299,9 +305,8 @@ TEST_F(frmMainTest, ResumeAtPositionFourWithQuestionTwoPutOff) {
     EXPECT_EQ(Posizione(), 2);
     EXPECT_EQ(m_test->Record(2).nVisualizzate, 2);
     Tasto(TastoGiusto());
-    EXPECT_EQ(UltimoMessaggio(),
-              Fine + QStringLiteral("Sono stati indovinati 10 quesiti, pari al 100% delle 10 "
-                                    "domande totali."));
+    EXPECT_EQ(TestoFine(), Fine + QStringLiteral("Sono stati indovinati 10 quesiti, pari al 100% delle 10 "
+                                                 "domande totali."));
 }
 
 TEST_F(frmMainTest, EmptyResumedTestEndsAtOnce) {
@@ -323,7 +328,9 @@ TEST_F(frmMainTest, ClosingMidTestKeepsTheStatisticsAndBringsBackTheSetUp) {
     m_finestra->close();
     EXPECT_TRUE(Attendi([] { return Finestra("frmMain") == nullptr; }));
     EXPECT_TRUE(SetupVisibile());
-    EXPECT_TRUE(m_dialoghi->Messages().empty()); // no prompt
+    // Only the offer of a review, which the default No turns down.
+    ASSERT_EQ(m_dialoghi->Messages().size(), 1u);
+    EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Vuoi rivedere le risposte?"));
     EXPECT_FALSE(gQuesiti || gRecordBase || gDocumento);
     EXPECT_EQ(m_test->Record(1).nEsatte, 1);
     EXPECT_EQ(m_test->Record(2).nSbagliate, 1);
@@ -348,7 +355,7 @@ TEST_F(frmMainTest, CancelledQuestionIsAnnouncedAndScored) {
     EXPECT_EQ(m_dialoghi->Messages()[0].icon, MsgIcon::Information);
     EXPECT_TRUE(m_dialoghi->Messages()[0].text.endsWith(QStringLiteral("è la lettera  --B--")));
     Tasto(Qt::Key_B);
-    EXPECT_TRUE(UltimoMessaggio().contains(QStringLiteral("indovinati 2 quesiti, pari al 100%")));
+    EXPECT_TRUE(TestoFine().contains(QStringLiteral("indovinati 2 quesiti, pari al 100%")));
 }
 
 TEST_F(frmMainTest, RevealShowsTheCorrectLetter) {
@@ -457,12 +464,11 @@ TEST_F(frmMainTest, WholeTestFromTheSetUpWindowSavedAndResumed) {
         Tasto(TastoGiusto());
     EXPECT_EQ(Posizione(), 3); // the put-off question after the last
     Tasto(TastoGiusto());
-    EXPECT_EQ(UltimoMessaggio(),
-              Fine + QStringLiteral("Sono stati indovinati 29 quesiti, pari al 96% delle 30 "
-                                    "domande totali."));
+    EXPECT_EQ(TestoFine(), Fine + QStringLiteral("Sono stati indovinati 29 quesiti, pari al 96% delle 30 "
+                                                 "domande totali."));
     EXPECT_TRUE(Attendi(SetupVisibile));
-    // The started test's line and one per answer.
-    EXPECT_EQ(m_banca->Righe(m_banca->Percorso(QStringLiteral("kap44b.log"))).size(), 31);
+    // The started test's line, one per answer and the result.
+    EXPECT_EQ(m_banca->Righe(m_banca->Percorso(QStringLiteral("kap44b.log"))).size(), 32);
 }
 
 } // namespace

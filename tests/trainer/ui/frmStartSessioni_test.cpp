@@ -156,7 +156,7 @@ TEST_F(SessioniProva, PrintWritesTheHandOffAndStartsTheWizardAfterTheRestart) {
     EXPECT_EQ(m_testAperti, 0);
 
     const QStringList righe = m_banca->Righe(HandOff());
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7); // the six of a session and the name of the print
     EXPECT_EQ(righe[0], Intestazione);
     EXPECT_EQ(righe[2], "0");
     EXPECT_EQ(righe[4].size(), 30);
