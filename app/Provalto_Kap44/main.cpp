@@ -1,5 +1,6 @@
 #include "trainer/ui/Main.h"
 #include "trainer/PreparaStampaCli.h"
+#include "trainer/RipassoCli.h"
 #include "trainer/importer/ui/AvviaImportatore.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     // Modes beyond the windows come first and need no display.
     if (PreparaStampaCli::Richiesta(args))
         return PreparaStampaCli::Main(argc, argv);
+    if (RipassoCli::Richiesta(args))
+        return RipassoCli::Main(argc, argv);
 
     QApplication app(argc, argv);
     // --importa: the quiz importer, which no window of this edition opens.

@@ -2,10 +2,11 @@
 
 #include "DataOra.h"
 #include "ModGlobal.h"
+#include "ModRipasso.h"
 #include "ModSessione.h"
 #include "bank/AnsiText.h"
-#include "bank/BankErrors.h"
 #include "bank/AppPaths.h"
+#include "bank/BankErrors.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cEsaSorter.h"
 #include "bank/cMISorter.h"
@@ -121,6 +122,7 @@ bool ApriStatistiche() {
     const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
     if (!QFileInfo::exists(percorso) && gDocumento)
         gDocumento->InitializeRecordBase(percorso);
+    ApriRipasso();
     return gRecordBase->OpenExisting(percorso);
 }
 
@@ -133,9 +135,14 @@ QString RigaLogTest() {
 }
 
 QString RigaLogRisposta(const cQuesito& oQuesito) {
+    return RigaLogRisposta(oQuesito, Adesso());
+}
+
+QString RigaLogRisposta(const cQuesito& oQuesito, const QDateTime& istante) {
     const bool esatta = oQuesito.RispostaData == oQuesito.RispostaCorretta;
-    return QStringLiteral("DOM:") + DataOraCorrente() + QLatin1Char('|') + QString::number(oQuesito.Codice) +
-           QLatin1Char('|') + (esatta ? QLatin1Char('1') : QLatin1Char('0'));
+    return QStringLiteral("DOM:") + FormaGenerale(istante) + QLatin1Char('|') +
+           QString::number(oQuesito.Codice) + QLatin1Char('|') +
+           (esatta ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
 void EseguiAssemblaggio(QString* messaggioEstrazione) {

@@ -2,6 +2,7 @@
 
 #include "trainer/Avviso.h"
 
+#include <QDateTime>
 #include <QString>
 
 class cQuesito;
@@ -19,8 +20,9 @@ class cQuesito;
 void PreparaTest(QString* messaggioEstrazione = nullptr);
 
 // Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
-// missing. False when it could not be opened (gRecordBase is then a closed record file: the
-// statistics sequences fail their drawing, the others go on).
+// missing, and the bank's spaced-review schedule into gRipasso (ApriRipasso). False when it could not be
+// opened (gRecordBase is then a closed record file: the statistics sequences fail their drawing, the others
+// go on).
 bool ApriStatistiche();
 
 // Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");
@@ -33,6 +35,7 @@ QString RigaLogTest();
 // "DOM:" + date and time "dd/MM/yyyy HH:mm:ss" + "|" + Codice + "|" + "1" when the given answer is
 // the correct one, else "0": the log line of an answered question (the test window writes it).
 QString RigaLogRisposta(const cQuesito& oQuesito);
+QString RigaLogRisposta(const cQuesito& oQuesito, const QDateTime& istante);
 
 // What the set-up window's modal process runs: ScriviLog(RigaLogTest()), then PreparaTest.
 // Throws as PreparaTest.

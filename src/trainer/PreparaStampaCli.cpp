@@ -2,6 +2,7 @@
 
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
+#include "ModRipasso.h"
 #include "ModSessione.h"
 #include "bank/Edizione.h"
 
@@ -29,6 +30,8 @@ const char* const Uso =
     "  --numero N                    quanti quesiti (0 = tutti; predefinito 0)\n"
     "  --da N                        primo quesito della sequenza 3 (predefinito 1)\n"
     "  --mantieni-ordine-risposte    lascia le risposte nell'ordine originale\n"
+    "  --ripasso                     i quesiti da ripassare oggi (ripasso a intervalli) e i nuovi\n"
+    "                                del giorno, dell'argomento scelto, al posto della sequenza\n"
     "  --help                        questo aiuto\n";
 
 struct Opzioni {
@@ -38,6 +41,7 @@ struct Opzioni {
     qint32 numero = 0;
     qint32 da = 1;
     bool mantieniOrdine = false;
+    bool ripasso = false;
     bool aiuto = false;
 };
 
@@ -65,6 +69,10 @@ Opzioni Analizza(const QStringList& args) {
         }
         if (a == QLatin1String("--mantieni-ordine-risposte")) {
             r.mantieniOrdine = true;
+            continue;
+        }
+        if (a == QLatin1String("--ripasso")) {
+            r.ripasso = true;
             continue;
         }
         const bool conValore = a == OpzioneFile || a == QLatin1String("--argomento") ||
@@ -154,7 +162,10 @@ int Esegui(const Opzioni& opzioni, QTextStream& out, QTextStream& err) {
 
     try {
         QString messaggio;
-        EseguiAssemblaggio(&messaggio);
+        if (opzioni.ripasso)
+            EseguiRipasso();
+        else
+            EseguiAssemblaggio(&messaggio);
         if (!messaggio.isEmpty())
             err << messaggio << "\n";
     } catch (const std::exception& e) {
