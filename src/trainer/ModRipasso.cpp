@@ -75,9 +75,8 @@ std::vector<RigaRiepilogo> Riepilogo(const cDocumento& documento, const PianoRip
             gruppoDi[codice] = argomento ? argomento->Codice : 0;
     }
     const std::vector<ConteggiRipasso> conteggi = piano.Conta(gruppoDi, argomenti + 1, momenti);
-    std::vector<RigaRiepilogo> righe;
-    righe.push_back({QStringLiteral("TUTTI GLI ARGOMENTI"), {}});
-    ConteggiRipasso& tutti = righe.front().conteggi;
+    std::vector<RigaRiepilogo> righe(1);
+    ConteggiRipasso tutti;
     for (int k = 0; k <= argomenti; ++k) {
         const ConteggiRipasso& c = conteggi[static_cast<size_t>(k)];
         tutti.oggi += c.oggi;
@@ -87,6 +86,7 @@ std::vector<RigaRiepilogo> Riepilogo(const cDocumento& documento, const PianoRip
         if (k > 0)
             righe.push_back({documento.Argomenti().Item(k)->Descrizione, c});
     }
+    righe.front() = {QStringLiteral("TUTTI GLI ARGOMENTI"), tutti};
     return righe;
 }
 

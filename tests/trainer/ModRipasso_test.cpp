@@ -18,6 +18,11 @@
 
 using ModelloFSRS::Voto;
 
+// Readable texts in failure reports.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 constexpr qint64 Giorno = SchedaRipasso::SecondiGiorno;
@@ -43,8 +48,10 @@ protected:
     // A test of these questions answered as told, through the test runner as the window drives it.
     void Rispondi(const std::vector<std::pair<int, bool>>& risposte, int rivelata = 0) {
         auto test = std::make_shared<cQuesiti>();
-        for (const auto& [codice, esatta] : risposte)
+        for (const auto& [codice, esatta] : risposte) {
             test->AddObject(gDocumento->Quesiti()->ItemByCodice(codice));
+            test->ItemByCodice(codice)->RispostaData = 0; // a new test of the same bank
+        }
         TestRunner runner(test, gRecordBase);
         runner.Azzera();
         for (const auto& [codice, esatta] : risposte) {
@@ -106,9 +113,9 @@ TEST_F(RipassoTest, TwoWrongAndTwoRightTodayAreDueWithinADayAndInAFewDays) {
     EXPECT_EQ(statistiche.ReadRecord(2)->nEsatte, 1);
     EXPECT_EQ(statistiche.ReadRecord(2)->nVisualizzate, 1);
 
-    Al(11, 12);
+    Al(11, 12); // the right answers fall due the day after tomorrow
     EXPECT_EQ(Stato(),
-              QString("Da ripassare oggi: 2\nDomani: 2\nEntro 7 giorni: 4\nNuove: %1\n").arg(nuove - 4));
+              QString("Da ripassare oggi: 2\nDomani: 0\nEntro 7 giorni: 4\nNuove: %1\n").arg(nuove - 4));
 }
 
 TEST_F(RipassoTest, RightAfterAPeekIsHardAndThePeekEndsWithItsQuestion) {

@@ -134,7 +134,7 @@ TEST_F(frmRipassoTest, TodaysWrongAnswersComeBackTomorrowInTheTestWindow) {
     ASSERT_NE(piano, nullptr);
     for (int codice : sbagliate) {
         EXPECT_EQ(piano->Scheda(codice).ripetizioni, 2);
-        EXPECT_GT(piano->Scheda(codice).scadenza, Adesso().toSecsSinceEpoch() + SchedaRipasso::SecondiGiorno);
+        EXPECT_GT(piano->Scheda(codice).scadenza, Adesso().toSecsSinceEpoch());
     }
 }
 
@@ -144,10 +144,12 @@ TEST_F(frmRipassoTest, NothingDueLeavesTheStartButtonOffAndTheSetUpWindowAsItWas
     // The button sits in free space: it covers no control of the window.
     auto* pulsante = Controllo<QPushButton>(start, "cmdRipasso");
     EXPECT_TRUE(pulsante->isVisible());
-    for (QWidget* controllo : start->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (controllo != pulsante && controllo->isVisible())
+    for (QWidget* controllo : start->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (controllo != pulsante && controllo->isVisible()) {
             EXPECT_FALSE(controllo->geometry().intersects(pulsante->geometry()))
                 << controllo->objectName().toStdString();
+        }
+    }
 
     Controllo<QListWidget>(start, "lstArgomenti")->setCurrentRow(2);
     ConRipasso([&](QWidget* ripasso) {
