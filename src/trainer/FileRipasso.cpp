@@ -13,20 +13,35 @@ namespace {
 constexpr char Firma[8] = {'P', 'V', 'R', 'I', 'P', 'A', 'S', '1'};
 constexpr int LunghezzaDati = FileRipasso::LunghezzaRecord - 4; // what the CRC covers
 
+// CRC-32 (the polynomial of zip and PNG), eight bytes a step: reading 100,000 records checks 5 MB.
+using TabelleCrc = std::array<std::array<quint32, 256>, 8>;
+
+TabelleCrc CreaTabelleCrc() {
+    TabelleCrc t{};
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[0][i] = c;
+    }
+    for (size_t s = 1; s < t.size(); ++s)
+        for (quint32 i = 0; i < 256; ++i)
+            t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFFu];
+    return t;
+}
+
 quint32 Crc32(const char* dati, int lunghezza) {
-    static const std::array<quint32, 256> tabella = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
+    static const TabelleCrc t = CreaTabelleCrc();
     quint32 crc = 0xFFFFFFFFu;
-    for (int i = 0; i < lunghezza; ++i)
-        crc = tabella[(crc ^ static_cast<quint8>(dati[i])) & 0xFFu] ^ (crc >> 8);
+    int i = 0;
+    for (; i + 8 <= lunghezza; i += 8) {
+        const quint32 a = qFromLittleEndian<quint32>(dati + i) ^ crc;
+        const quint32 b = qFromLittleEndian<quint32>(dati + i + 4);
+        crc = t[7][a & 0xFFu] ^ t[6][(a >> 8) & 0xFFu] ^ t[5][(a >> 16) & 0xFFu] ^ t[4][a >> 24] ^
+              t[3][b & 0xFFu] ^ t[2][(b >> 8) & 0xFFu] ^ t[1][(b >> 16) & 0xFFu] ^ t[0][b >> 24];
+    }
+    for (; i < lunghezza; ++i)
+        crc = t[0][(crc ^ static_cast<quint8>(dati[i])) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

@@ -85,7 +85,7 @@ bool Analizza(QByteArrayView riga, RispostaRegistrata& risposta) {
 std::vector<RispostaRegistrata> Leggi(const QString& percorso) {
     std::vector<RispostaRegistrata> risposte;
     QByteArray byte;
-    if (!AnsiText::ReadBytes(percorso, byte))
+    if (percorso.isEmpty() || !AnsiText::ReadBytes(percorso, byte))
         return risposte;
     Ore ore;
     for (QByteArrayView riga : AnsiText::SplitLines(byte)) {

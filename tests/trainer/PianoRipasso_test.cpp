@@ -60,6 +60,31 @@ protected:
     QTemporaryDir m_cartella;
 };
 
+TEST(FileRipasso, RecordLayoutWithItsCrc32) {
+    SchedaRipasso s;
+    s.primoRipasso = 1000;
+    s.ultimoRipasso = 2000;
+    s.scadenza = 90400;
+    s.stabilita = 1.5;
+    s.difficolta = 5.25;
+    s.ripetizioni = 2;
+    s.errori = 1;
+    // Little-endian fields, the record's number (3) and the CRC-32 of the first 52 bytes (as zlib).
+    const QByteArray atteso = QByteArray::fromHex("e803000000000000"
+                                                  "d007000000000000"
+                                                  "2061010000000000"
+                                                  "000000000000f83f"
+                                                  "0000000000001540"
+                                                  "02000000"
+                                                  "01000000"
+                                                  "03000000"
+                                                  "000a2428");
+    EXPECT_EQ(FileRipasso::Codifica(3, s), atteso);
+    EXPECT_EQ(FileRipasso::Decodifica(3, atteso.constData()), s);
+    EXPECT_FALSE(FileRipasso::Decodifica(4, atteso.constData()).has_value()); // another record's place
+    EXPECT_EQ(FileRipasso::Codifica(3, SchedaRipasso{}), QByteArray(FileRipasso::LunghezzaRecord, '\0'));
+}
+
 TEST_F(PianoRipassoTest, MissingFileIsRebuiltFromTheAnswerLinesOfTheLog) {
     ScriviLog({
         QStringLiteral("DOM:09/03/2026 09:00:00|0|kap44b.dat|0|30|False|True|0|50|1"), // a started test
