@@ -194,22 +194,22 @@ QChar TestRunner::Lettera(qint32 risposta) {
     return QChar(u'A' + risposta - 1);
 }
 
-std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
-    if (m_erroreStatistiche.isEmpty() || m_erroreSegnalato)
+// The first failure of a file, handed out once, with its lead-in.
+std::optional<Avviso> TestRunner::Preleva(const QString& errore, bool& segnalato, const QString& inizio) {
+    if (errore.isEmpty() || segnalato)
         return std::nullopt;
-    m_erroreSegnalato = true;
-    return Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ") +
-                      m_erroreStatistiche + QLatin1Char('.'),
-                  TitoloProgramma, Avviso::Icona::Errore};
+    segnalato = true;
+    return Avviso{inizio + errore + QLatin1Char('.'), TitoloProgramma, Avviso::Icona::Errore};
+}
+
+std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
+    return Preleva(m_erroreStatistiche, m_erroreSegnalato,
+                   QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: "));
 }
 
 std::optional<Avviso> TestRunner::PrelevaErroreRipasso() {
-    if (m_erroreRipasso.isEmpty() || m_erroreRipassoSegnalato)
-        return std::nullopt;
-    m_erroreRipassoSegnalato = true;
-    return Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento del ripasso a intervalli: ") +
-                      m_erroreRipasso + QLatin1Char('.'),
-                  TitoloProgramma, Avviso::Icona::Errore};
+    return Preleva(m_erroreRipasso, m_erroreRipassoSegnalato,
+                   QStringLiteral("Errore inaspettato nell'aggiornamento del ripasso a intervalli: "));
 }
 
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {

@@ -85,6 +85,7 @@ private:
     void ScriviRecord(qint32 codice, const cRecordSpec& record);
     void AnnotaErrore(const QString& descrizione);
     void RegistraRipasso(const cQuesito& quesito, bool esatta, const QDateTime& istante);
+    static std::optional<Avviso> Preleva(const QString& errore, bool& segnalato, const QString& inizio);
 
     QuesitiPtr m_quesiti;
     RecordBasePtr m_recordBase;
