@@ -6,6 +6,7 @@
 #include "trainer/ui/frmRipasso.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
@@ -136,6 +137,33 @@ TEST_F(frmRipassoTest, TodaysWrongAnswersComeBackTomorrowInTheTestWindow) {
         EXPECT_EQ(piano->Scheda(codice).ripetizioni, 2);
         EXPECT_GT(piano->Scheda(codice).scadenza, Adesso().toSecsSinceEpoch());
     }
+}
+
+TEST_F(frmRipassoTest, ARightAnswerAfterSeeingTheCorrectOneIsHard) {
+    Prepara(BancaRunner::Semplici(3));
+    Apri();
+    const auto puntatore = [this](QPoint dove) {
+        QCursor::setPos(dove);
+        m_finestra->timUI_Timer();
+    };
+    // Question 1: the pointer rests on the reveal button, which lights up the correct answer.
+    QWidget* rivela = Controllo<QWidget>(m_finestra, "cmdRispostaCorretta");
+    puntatore(rivela->mapToGlobal(rivela->rect().center()));
+    puntatore(m_finestra->mapToGlobal(QPoint(m_finestra->width() - 5, m_finestra->height() - 5)));
+    Tasto(TastoGiusto());
+    // Question 2: a click on it shows the letter. Question 3: no peek.
+    Clic("cmdRispostaCorretta");
+    Tasto(TastoGiusto());
+    Tasto(TastoGiusto());
+    ASSERT_TRUE(Attendi(SetupVisibile));
+
+    const PianoRipassoPtr piano = ApriPianoRipasso(3);
+    ASSERT_NE(piano, nullptr);
+    const qint64 adesso = Adesso().toSecsSinceEpoch();
+    const SchedaRipasso difficile = SchedaRipasso{}.DopoRisposta(ModelloFSRS::Voto::Difficile, adesso, 0.9);
+    EXPECT_EQ(piano->Scheda(1), difficile);
+    EXPECT_EQ(piano->Scheda(2), difficile);
+    EXPECT_EQ(piano->Scheda(3), SchedaRipasso{}.DopoRisposta(ModelloFSRS::Voto::Bene, adesso, 0.9));
 }
 
 TEST_F(frmRipassoTest, NothingDueLeavesTheStartButtonOffAndTheSetUpWindowAsItWas) {
