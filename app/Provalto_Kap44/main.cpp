@@ -1,6 +1,7 @@
 #include "trainer/ui/Main.h"
 #include "trainer/CorreggiCli.h"
 #include "trainer/PreparaStampaCli.h"
+#include "trainer/RipassoCli.h"
 #include "trainer/importer/ui/AvviaImportatore.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         return PreparaStampaCli::Main(argc, argv);
     if (CorreggiCli::Richiesta(args))
         return CorreggiCli::Main(argc, argv);
+    if (RipassoCli::Richiesta(args))
+        return RipassoCli::Main(argc, argv);
 
     QApplication app(argc, argv);
     // --importa: the quiz importer, which no window of this edition opens.

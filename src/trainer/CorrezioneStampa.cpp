@@ -2,6 +2,7 @@
 
 #include "DataOra.h"
 #include "ModAssemblaggio.h"
+#include "ModRipasso.h"
 #include "TestRunner.h"
 #include "TestStampato.h"
 #include "bank/AnsiText.h"
@@ -76,7 +77,9 @@ RevisioneTest CorrezioneStampa::Rivedi(const TestStampato& test, const std::vect
 std::optional<Avviso> CorrezioneStampa::Registra(const TestStampato& test, const std::vector<int>& risposte) {
     Compila(test, {});
     // Each answered question goes through the runner as on screen: its view, then its answer.
-    TestRunner runner(test.Quesiti(), ApriFileStatistiche(test.Documento().get()));
+    // The spaced-review schedule learns from paper answers as from answers on screen.
+    TestRunner runner(test.Quesiti(), ApriFileStatistiche(test.Documento().get()),
+                      ApriPianoRipasso(test.Documento()->Quesiti()->Count()));
     runner.Azzera();
     for (int p = 1; p <= test.Count() && p <= static_cast<int>(risposte.size()); ++p) {
         const int risposta = risposte[static_cast<size_t>(p - 1)];

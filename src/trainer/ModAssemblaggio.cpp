@@ -2,6 +2,7 @@
 
 #include "DataOra.h"
 #include "ModGlobal.h"
+#include "ModRipasso.h"
 #include "ModSessione.h"
 #include "bank/AnsiText.h"
 #include "bank/AppPaths.h"
@@ -118,6 +119,7 @@ void PreparaTest(QString* messaggioEstrazione) {
 
 bool ApriStatistiche() {
     gRecordBase = ApriFileStatistiche(gDocumento.get());
+    ApriRipasso();
     return gRecordBase->Initialized();
 }
 
@@ -139,9 +141,14 @@ QString RigaLogTest() {
 }
 
 QString RigaLogRisposta(const cQuesito& oQuesito) {
+    return RigaLogRisposta(oQuesito, Adesso());
+}
+
+QString RigaLogRisposta(const cQuesito& oQuesito, const QDateTime& istante) {
     const bool esatta = oQuesito.RispostaData == oQuesito.RispostaCorretta;
-    return QStringLiteral("DOM:") + DataOraCorrente() + QLatin1Char('|') + QString::number(oQuesito.Codice) +
-           QLatin1Char('|') + (esatta ? QLatin1Char('1') : QLatin1Char('0'));
+    return QStringLiteral("DOM:") + FormaGenerale(istante) + QLatin1Char('|') +
+           QString::number(oQuesito.Codice) + QLatin1Char('|') +
+           (esatta ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
 void EseguiAssemblaggio(QString* messaggioEstrazione) {

@@ -3,6 +3,7 @@
 #include "bank/cRecordBase.h"
 #include "trainer/Avviso.h"
 
+#include <QDateTime>
 #include <QString>
 
 class cDocumento;
@@ -21,8 +22,9 @@ class cQuesito;
 void PreparaTest(QString* messaggioEstrazione = nullptr);
 
 // Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
-// missing. False when it could not be opened (gRecordBase is then a closed record file: the
-// statistics sequences fail their drawing, the others go on).
+// missing, and the bank's spaced-review schedule into gRipasso (ApriRipasso). False when it could not be
+// opened (gRecordBase is then a closed record file: the statistics sequences fail their drawing, the others
+// go on).
 bool ApriStatistiche();
 // The same into a record file of the caller's, laid down from `documento` when missing; closed when
 // it could not be opened.
@@ -38,6 +40,7 @@ QString RigaLogTest();
 // "DOM:" + date and time "dd/MM/yyyy HH:mm:ss" + "|" + Codice + "|" + "1" when the given answer is
 // the correct one, else "0": the log line of an answered question (the test window writes it).
 QString RigaLogRisposta(const cQuesito& oQuesito);
+QString RigaLogRisposta(const cQuesito& oQuesito, const QDateTime& istante);
 
 // What the set-up window's modal process runs: ScriviLog(RigaLogTest()), then PreparaTest.
 // Throws as PreparaTest.

@@ -26,6 +26,7 @@ void AzzeraStatoGlobale() {
     gDocumento.reset();
     gQuesiti.reset();
     gRecordBase.reset();
+    gRipasso.reset();
     gSetsEsame.clear();
     gOreEsame = 0;
     gMinutiEsame = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CVGlobal;
+class PianoRipasso;
 
 // The trainer's process-wide test state: the windows, the assembly and the session files pass the
 // chosen settings and the objects of the current test through these fields. UI thread only.
@@ -33,6 +34,8 @@ inline bool gStampaInSospeso = false;
 inline DocumentoPtr gDocumento;
 inline QuesitiPtr gQuesiti;
 inline RecordBasePtr gRecordBase;
+// The spaced-review schedule of the bank in use, opened beside gRecordBase (ModRipasso.h).
+inline std::shared_ptr<PianoRipasso> gRipasso;
 inline std::vector<SetEsamePtr> gSetsEsame;
 inline qint32 gOreEsame = 0;
 inline qint32 gMinutiEsame = 0;

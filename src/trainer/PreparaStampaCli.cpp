@@ -2,6 +2,7 @@
 
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
+#include "ModRipasso.h"
 #include "ModSessione.h"
 #include "RegistroConcorsi.h"
 #include "bank/AppPaths.h"
@@ -33,6 +34,8 @@ const char* const Uso =
     "  --mantieni-ordine-risposte    lascia le risposte nell'ordine originale\n"
     "  --concorso CODICE             prepara il test dalla banca di un concorso importato\n"
     "                                (0 = la banca dell'edizione)\n"
+    "  --ripasso                     i quesiti da ripassare oggi (ripasso a intervalli) e i nuovi\n"
+    "                                del giorno, dell'argomento scelto, al posto della sequenza\n"
     "  --help                        questo aiuto\n";
 
 struct Opzioni {
@@ -43,6 +46,7 @@ struct Opzioni {
     qint32 numero = 0;
     qint32 da = 1;
     bool mantieniOrdine = false;
+    bool ripasso = false;
     bool aiuto = false;
 };
 
@@ -70,6 +74,10 @@ Opzioni Analizza(const QStringList& args) {
         }
         if (a == QLatin1String("--mantieni-ordine-risposte")) {
             r.mantieniOrdine = true;
+            continue;
+        }
+        if (a == QLatin1String("--ripasso")) {
+            r.ripasso = true;
             continue;
         }
         const bool conValore = a == OpzioneFile || a == QLatin1String("--argomento") ||
@@ -181,7 +189,10 @@ int Esegui(const Opzioni& opzioni, QTextStream& out, QTextStream& err) {
 
     try {
         QString messaggio;
-        EseguiAssemblaggio(&messaggio);
+        if (opzioni.ripasso)
+            EseguiRipasso();
+        else
+            EseguiAssemblaggio(&messaggio);
         if (!messaggio.isEmpty())
             err << messaggio << "\n";
     } catch (const std::exception& e) {

@@ -1,6 +1,9 @@
 #include "TestRunner.h"
 
+#include "DataOra.h"
 #include "ModAssemblaggio.h"
+#include "ModGlobal.h"
+#include "PianoRipasso.h"
 #include "bank/BankErrors.h"
 
 #include <algorithm>
@@ -18,10 +21,14 @@ qint64 Percentuale(int parte, int totale) {
 } // namespace
 
 TestRunner::TestRunner(QuesitiPtr quesiti, RecordBasePtr recordBase)
-    : m_quesiti(std::move(quesiti)), m_recordBase(std::move(recordBase)) {}
+    : TestRunner(std::move(quesiti), std::move(recordBase), gRipasso) {}
+
+TestRunner::TestRunner(QuesitiPtr quesiti, RecordBasePtr recordBase, std::shared_ptr<PianoRipasso> ripasso)
+    : m_quesiti(std::move(quesiti)), m_recordBase(std::move(recordBase)), m_ripasso(std::move(ripasso)) {}
 
 void TestRunner::Rilascia() {
     m_recordBase.reset();
+    m_ripasso.reset();
     m_quesiti.reset();
 }
 
@@ -58,6 +65,7 @@ int TestRunner::Avanza() {
 }
 
 cRecordSpec TestRunner::MostraQuesito(int posizione, bool ripresa) {
+    m_rivelata = false;
     cRecordSpec prima;
     if (const QuesitoPtr quesito = Quesito(posizione)) {
         if (const auto record = LeggiRecord(quesito->Codice)) {
@@ -79,7 +87,8 @@ EsitoRisposta TestRunner::Rispondi(int indice) {
         return {};
     quesito->RispostaData = indice + 1;
     const bool esatta = quesito->RispostaData == quesito->RispostaCorretta;
-    ScriviLog(RigaLogRisposta(*quesito));
+    const QDateTime istante = Adesso();
+    ScriviLog(RigaLogRisposta(*quesito, istante));
     if (esatta)
         ++m_numEsatte;
     if (auto record = LeggiRecord(quesito->Codice)) {
@@ -91,7 +100,19 @@ EsitoRisposta TestRunner::Rispondi(int indice) {
         }
         ScriviRecord(quesito->Codice, *record);
     }
+    RegistraRipasso(*quesito, esatta, istante);
     return {quesito->RispostaData, quesito->RispostaCorretta, esatta};
+}
+
+void TestRunner::RegistraRipasso(const cQuesito& quesito, bool esatta, const QDateTime& istante) {
+    if (!m_ripasso)
+        return;
+    using ModelloFSRS::Voto;
+    const Voto voto = !esatta ? Voto::Ancora : m_rivelata ? Voto::Difficile : Voto::Bene;
+    QString errore;
+    if (!m_ripasso->Registra(quesito.Codice, voto, istante.toSecsSinceEpoch(), &errore) &&
+        m_erroreRipasso.isEmpty())
+        m_erroreRipasso = errore.isEmpty() ? QStringLiteral("Errore di scrittura") : errore;
 }
 
 bool TestRunner::Contrassegnata(const cQuesito& quesito) {
@@ -173,13 +194,22 @@ QChar TestRunner::Lettera(qint32 risposta) {
     return QChar(u'A' + risposta - 1);
 }
 
-std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
-    if (m_erroreStatistiche.isEmpty() || m_erroreSegnalato)
+// The first failure of a file, handed out once, with its lead-in.
+std::optional<Avviso> TestRunner::Preleva(const QString& errore, bool& segnalato, const QString& inizio) {
+    if (errore.isEmpty() || segnalato)
         return std::nullopt;
-    m_erroreSegnalato = true;
-    return Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ") +
-                      m_erroreStatistiche + QLatin1Char('.'),
-                  TitoloProgramma, Avviso::Icona::Errore};
+    segnalato = true;
+    return Avviso{inizio + errore + QLatin1Char('.'), TitoloProgramma, Avviso::Icona::Errore};
+}
+
+std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
+    return Preleva(m_erroreStatistiche, m_erroreSegnalato,
+                   QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: "));
+}
+
+std::optional<Avviso> TestRunner::PrelevaErroreRipasso() {
+    return Preleva(m_erroreRipasso, m_erroreRipassoSegnalato,
+                   QStringLiteral("Errore inaspettato nell'aggiornamento del ripasso a intervalli: "));
 }
 
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {

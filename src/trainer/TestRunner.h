@@ -4,8 +4,12 @@
 #include "bank/cRecordBase.h"
 #include "trainer/Avviso.h"
 
+#include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class PianoRipasso;
 
 // The outcome of one answer.
 struct EsitoRisposta {
@@ -20,7 +24,9 @@ struct EsitoRisposta {
 class TestRunner {
 public:
     TestRunner() = default;
+    // Every answer also feeds the spaced-review schedule: the one given, or the bank's in gRipasso.
     TestRunner(QuesitiPtr quesiti, RecordBasePtr recordBase);
+    TestRunner(QuesitiPtr quesiti, RecordBasePtr recordBase, std::shared_ptr<PianoRipasso> ripasso);
 
     // Drops the test (the statistics file closes when nobody else holds it).
     void Rilascia();
@@ -40,8 +46,13 @@ public:
     cRecordSpec MostraQuesito(int posizione, bool ripresa);
 
     // Takes answer `indice` (0 = A) for the question on screen: stores it, appends the log line,
-    // counts it in the score and in the question's record (a wrong answer marks it as wrong).
+    // counts it in the score and in the question's record (a wrong answer marks it as wrong), and
+    // grades it in the spaced-review schedule: wrong "Again", right "Good", right after the correct
+    // answer was revealed "Hard".
     EsitoRisposta Rispondi(int indice);
+    // The candidate has seen the correct answer of the question on screen.
+    void RivelaRisposta() { m_rivelata = true; }
+    bool Rivelata() const { return m_rivelata; }
 
     // The wrong mark of a question; the toggle of the mark of the question on screen (new state).
     bool Contrassegnata(const cQuesito& quesito);
@@ -65,12 +76,16 @@ public:
     // The first failure of the statistics file in this test, handed out once. A record that cannot
     // be read is shown as zeros and never written back, so a failure never overwrites good counts.
     std::optional<Avviso> PrelevaErroreStatistiche();
+    // The same for the spaced-review file.
+    std::optional<Avviso> PrelevaErroreRipasso();
 
 private:
     void AggiornaPunteggio(int posizione);
     std::optional<cRecordSpec> LeggiRecord(qint32 codice);
     void ScriviRecord(qint32 codice, const cRecordSpec& record);
     void AnnotaErrore(const QString& descrizione);
+    void RegistraRipasso(const cQuesito& quesito, bool esatta, const QDateTime& istante);
+    static std::optional<Avviso> Preleva(const QString& errore, bool& segnalato, const QString& inizio);
 
     QuesitiPtr m_quesiti;
     RecordBasePtr m_recordBase;
@@ -79,4 +94,8 @@ private:
     int m_numPassati = 0;
     QString m_erroreStatistiche;
     bool m_erroreSegnalato = false;
+    std::shared_ptr<PianoRipasso> m_ripasso;
+    bool m_rivelata = false; // the correct answer of the question on screen was shown
+    QString m_erroreRipasso;
+    bool m_erroreRipassoSegnalato = false;
 };

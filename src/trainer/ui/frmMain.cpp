@@ -242,8 +242,10 @@ void frmMain::cmdAddRipetere_Click() {
 }
 
 void frmMain::cmdRispostaCorretta_Click() {
-    if (const QuesitoPtr quesito = m_runner.QuesitoCorrente())
+    if (const QuesitoPtr quesito = m_runner.QuesitoCorrente()) {
+        m_runner.RivelaRisposta();
         MostraAvviso(TestRunner::AvvisoRispostaCorretta(*quesito));
+    }
 }
 
 void frmMain::PreparaDialogoSalva(FileRequest& richiesta) const {
@@ -314,6 +316,7 @@ void frmMain::Form_Unload() {
     // The answers given so far are already in the statistics file and the test log.
     m_runner.Rilascia();
     gRecordBase.reset();
+    gRipasso.reset();
     gDocumento.reset();
     gQuesiti.reset();
     if (revisione && ShowMessage(DomandaRevisione, TitoloProgramma, MsgIcon::Question, MsgButtons::YesNo,
@@ -325,6 +328,8 @@ void frmMain::Form_Unload() {
 
 void frmMain::SegnalaErroreStatistiche() {
     if (const auto avviso = m_runner.PrelevaErroreStatistiche())
+        MostraAvviso(*avviso);
+    if (const auto avviso = m_runner.PrelevaErroreRipasso())
         MostraAvviso(*avviso);
 }
 

@@ -139,6 +139,8 @@ int frmMain::IndiceRivelato(const QPoint& punto) const {
 void frmMain::timUI_Timer() {
     const QPoint punto = mapFromGlobal(QCursor::pos());
     const int rivelato = IndiceRivelato(punto);
+    if (rivelato >= 0)
+        m_runner.RivelaRisposta(); // seen, so a right answer now counts as a hard one
     for (int i = 0; i < NumeroBox; ++i) {
         int stato = 0;
         if (i == rivelato)

@@ -6,9 +6,11 @@
 #include "bank/Edizione.h"
 #include "bank/cDocumento.h"
 #include "frmModal.h"
+#include "frmRipasso.h"
 #include "frmStatistiche.h"
 #include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/ModRipasso.h"
 #include "trainer/ModSessione.h"
 #include "trainer/NumeroDigitato.h"
 #include "trainer/TempoLimite.h"
@@ -327,7 +329,11 @@ void frmStart::AvviaTest(bool stampa) {
     LeggiArgomentoScelto();
     gNumeroQuesiti = InteroDigitato(m_cbNumero->currentText()).value_or(0);
     gIDIniziale = InteroDigitato(m_txtNumeroIniziale->text().trimmed()).value_or(1);
+    AssemblaEApri(stampa);
+}
 
+// The assembly under the progress window, then the test window or the print hand-off.
+void frmStart::AssemblaEApri(bool stampa) {
     m_messaggioEstrazione.clear();
     if (!EseguiProcessoModale(*this, this).riuscito)
         gQuesiti.reset(); // a half-done assembly is no test
@@ -356,7 +362,10 @@ void frmStart::AvviaTest(bool stampa) {
 void frmStart::Execute() {
     // Whatever an earlier test or print left must not pass for this assembly's result.
     gQuesiti.reset();
-    EseguiAssemblaggio(&m_messaggioEstrazione);
+    if (m_ripasso)
+        EseguiRipasso();
+    else
+        EseguiAssemblaggio(&m_messaggioEstrazione);
 }
 
 void frmStart::RiavviaFinestra() {
@@ -391,6 +400,24 @@ void frmStart::cmdStatistiche_Click() {
     LeggiArgomentoScelto();
     frmStatistiche statistiche(this);
     statistiche.exec();
+}
+
+// Today's spaced review runs in the test window as a test does, with the options and the topic
+// chosen here and no time limit.
+void frmStart::cmdRipasso_Click() {
+    LeggiArgomentoScelto();
+    frmRipasso ripasso(this);
+    if (ripasso.exec() != QDialog::Accepted || m_chiusa)
+        return;
+    gNonMescolare = m_ckDontMixAnswers->isChecked();
+    gRegistraErrate = m_ckRecordBad->isChecked();
+    gMinuscolo = m_ckLowerCase->isChecked();
+    gOreLimite = 0;
+    gMinutiLimite = 0;
+    gIDIniziale = 1;
+    m_ripasso = true;
+    AssemblaEApri(false);
+    m_ripasso = false;
 }
 
 void frmStart::timRestarter_Timer() {

@@ -58,6 +58,7 @@ private:
     void LeggiArgomentoScelto();
     void AggiornaNomeArgomento();
     void AvviaTest(bool stampa);
+    void AssemblaEApri(bool stampa);
     bool LeggiTempoLimite();
     void RiavviaFinestra();
     QStringList RigheArgomenti() const;
@@ -65,6 +66,7 @@ private:
     void optArea_Click(int index);
     void cmdCarica_Click();
     void cmdStatistiche_Click();
+    void cmdRipasso_Click();
     void timRestarter_Timer();
     void timLanciaStampa_Timer();
 
@@ -90,11 +92,13 @@ private:
     QPushButton* m_cmdCarica = nullptr;
     QPushButton* m_cmdStatistiche = nullptr;
     QPushButton* m_cmdEsci = nullptr;
+    QPushButton* m_cmdRipasso = nullptr; // "Ripasso a intervalli", in the free space at the top right
     QTimer* m_timRestarter = nullptr;
     QTimer* m_timLanciaStampa = nullptr;
 
     QString m_messaggioEstrazione; // a drawing failure reported by the last assembly
     bool m_primaAttivazione = true;
     bool m_nonSalvare = false;
+    bool m_ripasso = false; // the next assembly is today's spaced review
     bool m_chiusa = false;
 };

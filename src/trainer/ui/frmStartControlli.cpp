@@ -226,4 +226,9 @@ void frmStart::CreaComandi() {
     connect(m_cmdCarica, &QPushButton::clicked, this, &frmStart::cmdCarica_Click);
     connect(m_cmdStatistiche, &QPushButton::clicked, this, &frmStart::cmdStatistiche_Click);
     connect(m_cmdEsci, &QPushButton::clicked, this, &QWidget::close);
+
+    // Beyond the window's own commands, in the free band above the topic list.
+    m_cmdRipasso = Pulsante(this, "cmdRipasso", QStringLiteral("Ripasso a intervalli"), normale,
+                            ColoreComandi, 8280, 120, 2445, 405);
+    connect(m_cmdRipasso, &QPushButton::clicked, this, &frmStart::cmdRipasso_Click);
 }

@@ -1,0 +1,150 @@
+#include "ModRipasso.h"
+
+#include "DataOra.h"
+#include "ModAssemblaggio.h"
+#include "ModGlobal.h"
+#include "bank/AppPaths.h"
+#include "util/SettingsStore.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Applicazione = QStringLiteral("ProvAlto");
+const QString Sezione = QStringLiteral("KAP44");
+const QString ChiaveRitenzione = QStringLiteral("RipassoRitenzione");
+const QString ChiaveNuove = QStringLiteral("RipassoNuoveAlGiorno");
+
+int Impostazione(const QString& chiave, int predefinito, int minimo, int massimo) {
+    bool ok = false;
+    const int valore = GetSetting(Applicazione, Sezione, chiave).trimmed().toInt(&ok);
+    return ok ? std::clamp(valore, minimo, massimo) : predefinito;
+}
+
+bool Annullato(const cQuesito& quesito) {
+    return quesito.Difficolta == 9;
+}
+
+} // namespace
+
+QString NomeFileRipasso() {
+    return gFileDati + QStringLiteral(".rip");
+}
+
+int RitenzioneImpostata() {
+    return Impostazione(ChiaveRitenzione, RitenzionePredefinita, RitenzioneMinima, RitenzioneMassima);
+}
+
+void SalvaRitenzione(int percento) {
+    SaveSetting(Applicazione, Sezione, ChiaveRitenzione,
+                QString::number(std::clamp(percento, RitenzioneMinima, RitenzioneMassima)));
+}
+
+int NuoveAlGiornoImpostate() {
+    return Impostazione(ChiaveNuove, NuovePredefinite, 0, NuoveMassime);
+}
+
+void SalvaNuoveAlGiorno(int numero) {
+    SaveSetting(Applicazione, Sezione, ChiaveNuove, QString::number(std::clamp(numero, 0, NuoveMassime)));
+}
+
+PianoRipassoPtr ApriPianoRipasso(int numeroQuesiti, QString* errore) {
+    auto piano = std::make_shared<PianoRipasso>();
+    if (!piano->Apri(AppPaths::WritableFile(NomeFileRipasso()), AppPaths::WritableFile(NomeFileLog()),
+                     numeroQuesiti, RitenzioneImpostata() / 100.0, errore))
+        return nullptr;
+    return piano;
+}
+
+void ApriRipasso() {
+    gRipasso = gDocumento ? ApriPianoRipasso(gDocumento->Quesiti()->Count()) : nullptr;
+}
+
+std::vector<RigaRiepilogo> Riepilogo(const cDocumento& documento, const PianoRipasso& piano,
+                                     const MomentiRipasso& momenti) {
+    // Group 0 is the whole bank; topic k is group k. Each question is counted in its topic, and the
+    // whole bank is the sum of the topics (every question has a topic).
+    const int argomenti = documento.Argomenti().Count();
+    std::vector<int> gruppoDi;
+    for (const QuesitoPtr& quesito : *documento.Quesiti()) {
+        const auto codice = static_cast<size_t>(std::max(quesito->Codice, 0));
+        if (codice >= gruppoDi.size())
+            gruppoDi.resize(codice + 1, -1);
+        const auto argomento = quesito->Argomento();
+        if (!Annullato(*quesito))
+            gruppoDi[codice] = argomento ? argomento->Codice : 0;
+    }
+    const std::vector<ConteggiRipasso> conteggi = piano.Conta(gruppoDi, argomenti + 1, momenti);
+    std::vector<RigaRiepilogo> righe(1);
+    ConteggiRipasso tutti;
+    for (int k = 0; k <= argomenti; ++k) {
+        const ConteggiRipasso& c = conteggi[static_cast<size_t>(k)];
+        tutti.oggi += c.oggi;
+        tutti.domani += c.domani;
+        tutti.settimana += c.settimana;
+        tutti.nuove += c.nuove;
+        if (k > 0)
+            righe.push_back({documento.Argomenti().Item(k)->Descrizione, c});
+    }
+    righe.front() = {QStringLiteral("TUTTI GLI ARGOMENTI"), tutti};
+    return righe;
+}
+
+SelezioneRipasso SelezionaRipasso(const cQuesiti& candidati, const PianoRipasso& piano,
+                                  const MomentiRipasso& momenti, int nuoveAlGiorno) {
+    SelezioneRipasso selezione;
+    int restanti = std::max(nuoveAlGiorno - piano.NuoveDiOggi(momenti), 0);
+    for (const QuesitoPtr& quesito : candidati) {
+        if (Annullato(*quesito))
+            continue;
+        const SchedaRipasso& scheda = piano.Scheda(quesito->Codice);
+        if (!scheda.Nuova()) {
+            if (scheda.scadenza < momenti.mezzanotte)
+                selezione.dovute.push_back(quesito);
+        } else if (restanti > 0) {
+            selezione.nuove.push_back(quesito);
+            --restanti;
+        }
+    }
+    std::stable_sort(selezione.dovute.begin(), selezione.dovute.end(),
+                     [&](const QuesitoPtr& a, const QuesitoPtr& b) {
+                         return piano.Scheda(a->Codice).scadenza < piano.Scheda(b->Codice).scadenza;
+                     });
+    return selezione;
+}
+
+void PreparaRipasso() {
+    gDocumento = std::make_shared<cDocumento>();
+    gDocumento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+    ApriStatistiche();
+    if (!gNonMescolare)
+        gDocumento->Quesiti()->ShuffleAnswers();
+
+    QuesitiPtr candidati = gDocumento->Quesiti();
+    if (gIndiceArgomento > 0)
+        candidati = candidati->FilterByArgomento(gDocumento->Argomenti().Item(gIndiceArgomento));
+    // New questions come in random order; the due ones keep their own order.
+    QString errore;
+    const QuesitiPtr mescolati = candidati->GetRandomized(nullptr, &errore);
+    if (!errore.isEmpty())
+        throw std::runtime_error(errore.toStdString());
+
+    auto quesiti = std::make_shared<cQuesiti>();
+    if (gRipasso) {
+        const SelezioneRipasso selezione =
+            SelezionaRipasso(*mescolati, *gRipasso, MomentiRipasso::Da(Adesso()), NuoveAlGiornoImpostate());
+        for (const auto* gruppo : {&selezione.dovute, &selezione.nuove})
+            for (const QuesitoPtr& quesito : *gruppo)
+                quesiti->AddObject(quesito);
+    }
+    gQuesiti = quesiti;
+    gOrdine = 0;
+    gNumeroQuesiti = gQuesiti->Count();
+    for (const QuesitoPtr& quesito : *gQuesiti)
+        quesito->RispostaData = 0;
+}
+
+void EseguiRipasso() {
+    PreparaRipasso();
+    ScriviLog(RigaLogTest());
+}
