@@ -3,9 +3,10 @@
 #include "DataOra.h"
 #include "ModGlobal.h"
 #include "ModSessione.h"
+#include "StatisticheNonAccessibili.h"
 #include "bank/AnsiText.h"
-#include "bank/BankErrors.h"
 #include "bank/AppPaths.h"
+#include "bank/BankErrors.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cEsaSorter.h"
 #include "bank/cMISorter.h"
@@ -101,7 +102,9 @@ QuesitiPtr Ordina(const QuesitiPtr& quesiti, QString* messaggio) {
 void PreparaTest(QString* messaggioEstrazione) {
     gDocumento = std::make_shared<cDocumento>();
     gDocumento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
-    ApriStatistiche();
+    // The statistics sequences cannot draw without the file: say which file, not how the drawing failed.
+    if (!ApriStatistiche() && (gOrdine == PrimaErrate || gOrdine == MenoProposti || gOrdine == SoloErrate))
+        throw StatisticheNonAccessibili(PercorsoStatistiche());
     if (!gNonMescolare)
         gDocumento->Quesiti()->ShuffleAnswers();
 
@@ -116,9 +119,13 @@ void PreparaTest(QString* messaggioEstrazione) {
         quesito->RispostaData = 0;
 }
 
+QString PercorsoStatistiche() {
+    return AppPaths::WritableFile(NomeFileStatistiche());
+}
+
 bool ApriStatistiche() {
     gRecordBase = std::make_shared<cRecordBase>();
-    const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
+    const QString percorso = PercorsoStatistiche();
     if (!QFileInfo::exists(percorso) && gDocumento)
         gDocumento->InitializeRecordBase(percorso);
     return gRecordBase->OpenExisting(percorso);

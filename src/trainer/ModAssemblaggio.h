@@ -13,14 +13,18 @@ class cQuesito;
 // Loads the bank from the program folder, opens its statistics file, shuffles the answers unless
 // gNonMescolare, filters by topic (not for the exam simulation), orders by gOrdine, keeps the first
 // gNumeroQuesiti (0 = all) and clears the given answers. Throws BankError (for example a topic index
-// the bank does not have); the caller reports it. When a drawing fails, the drawn collection is
-// empty and *messaggioEstrazione (when given) receives the first failure's message text, which the
-// caller shows with AvvisoEstrazione.
+// the bank does not have); the caller reports it. A statistics sequence whose statistics file cannot
+// be opened throws StatisticheNonAccessibili. When a drawing fails, the drawn collection is empty and
+// *messaggioEstrazione (when given) receives the first failure's message text, which the caller
+// shows with AvvisoEstrazione.
 void PreparaTest(QString* messaggioEstrazione = nullptr);
 
-// Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
-// missing. False when it could not be opened (gRecordBase is then a closed record file: the
-// statistics sequences fail their drawing, the others go on).
+// The statistics file of gFileDati: gFileDati + ".rec" among the user's writable files.
+QString PercorsoStatistiche();
+
+// Opens PercorsoStatistiche() into gRecordBase, laying it down first when it is missing. False when
+// it could not be opened (gRecordBase is then a closed record file: the statistics sequences stop
+// with StatisticheNonAccessibili, the others go on).
 bool ApriStatistiche();
 
 // Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");

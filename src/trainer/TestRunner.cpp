@@ -1,6 +1,7 @@
 #include "TestRunner.h"
 
 #include "ModAssemblaggio.h"
+#include "StatisticheNonAccessibili.h"
 #include "bank/BankErrors.h"
 
 #include <algorithm>
@@ -174,36 +175,46 @@ QChar TestRunner::Lettera(qint32 risposta) {
 }
 
 std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
-    if (m_erroreStatistiche.isEmpty() || m_erroreSegnalato)
+    if (!m_erroreStatistiche || m_erroreSegnalato)
         return std::nullopt;
     m_erroreSegnalato = true;
-    return Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ") +
-                      m_erroreStatistiche + QLatin1Char('.'),
-                  TitoloProgramma, Avviso::Icona::Errore};
+    return m_erroreStatistiche;
 }
 
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
     try {
-        if (!m_recordBase)
-            throw BadFile();
-        return *m_recordBase->ReadRecord(codice);
+        return *RecordBaseAperta().ReadRecord(codice);
     } catch (const BankError& e) {
-        AnnotaErrore(e.Description());
+        AnnotaErrore(e);
     }
     return std::nullopt;
 }
 
 void TestRunner::ScriviRecord(qint32 codice, const cRecordSpec& record) {
     try {
-        if (!m_recordBase)
-            throw BadFile();
-        m_recordBase->WriteRecord(codice, record);
+        RecordBaseAperta().WriteRecord(codice, record);
     } catch (const BankError& e) {
-        AnnotaErrore(e.Description());
+        AnnotaErrore(e);
     }
 }
 
-void TestRunner::AnnotaErrore(const QString& descrizione) {
-    if (m_erroreStatistiche.isEmpty())
-        m_erroreStatistiche = descrizione;
+cRecordBase& TestRunner::RecordBaseAperta() const {
+    if (!m_recordBase || !m_recordBase->Initialized())
+        throw StatisticheNonAccessibili(PercorsoStatistiche());
+    return *m_recordBase;
+}
+
+// A file that cannot be opened, read or written is named as such; anything else is unexpected.
+void TestRunner::AnnotaErrore(const BankError& errore) {
+    if (m_erroreStatistiche)
+        return;
+    if (const auto* file = dynamic_cast<const StatisticheNonAccessibili*>(&errore))
+        m_erroreStatistiche = StatisticheNonAccessibili::AvvisoPer(file->Percorso());
+    else if (dynamic_cast<const BadFile*>(&errore))
+        m_erroreStatistiche = StatisticheNonAccessibili::AvvisoPer(m_recordBase->FileName());
+    else
+        m_erroreStatistiche =
+            Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ") +
+                       errore.Description() + QLatin1Char('.'),
+                   TitoloProgramma, Avviso::Icona::Errore};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/BankErrors.h"
 #include "bank/cQuesiti.h"
 #include "bank/cRecordBase.h"
 #include "trainer/Avviso.h"
@@ -62,21 +63,23 @@ public:
     static Avviso AvvisoTempoScaduto();
     static QChar Lettera(qint32 risposta); // 1 = "A"
 
-    // The first failure of the statistics file in this test, handed out once. A record that cannot
-    // be read is shown as zeros and never written back, so a failure never overwrites good counts.
+    // The first failure of the statistics file in this test, handed out once: a file that cannot be
+    // opened, read or written is named. A record that cannot be read is shown as zeros and never
+    // written back, so a failure never overwrites good counts.
     std::optional<Avviso> PrelevaErroreStatistiche();
 
 private:
     void AggiornaPunteggio(int posizione);
     std::optional<cRecordSpec> LeggiRecord(qint32 codice);
     void ScriviRecord(qint32 codice, const cRecordSpec& record);
-    void AnnotaErrore(const QString& descrizione);
+    cRecordBase& RecordBaseAperta() const;
+    void AnnotaErrore(const BankError& errore);
 
     QuesitiPtr m_quesiti;
     RecordBasePtr m_recordBase;
     int m_posizioneCorrente = 0;
     int m_numEsatte = 0;
     int m_numPassati = 0;
-    QString m_erroreStatistiche;
+    std::optional<Avviso> m_erroreStatistiche;
     bool m_erroreSegnalato = false;
 };

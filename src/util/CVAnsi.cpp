@@ -29,6 +29,10 @@ QChar CharOf(unsigned char code) {
     return QChar(static_cast<char16_t>(code));
 }
 
+bool Holds(QChar c) {
+    return c == QLatin1Char('?') || ByteOf(c.unicode()) != '?';
+}
+
 QString FromAnsi(const char* data, qsizetype size) {
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();

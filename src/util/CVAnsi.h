@@ -11,6 +11,8 @@ namespace CVAnsi {
 
 // The character of a byte value 0-255.
 QChar CharOf(unsigned char code);
+// Whether the code page has a byte for this character.
+bool Holds(QChar c);
 // Bytes -> text, one character per byte.
 QString FromAnsi(const char* data, qsizetype size);
 QString FromAnsi(const QByteArray& bytes);

@@ -20,10 +20,12 @@ void PulsanteColorato::SetColore(const QColor& colore) {
 void PulsanteColorato::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QBrush riempimento(m_colore);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &riempimento);
+    // A checked option button stays pressed in, as graphical option buttons do.
+    const bool premuto = isDown() || isChecked();
+    qDrawWinButton(&painter, rect(), palette(), premuto, &riempimento);
 
     QRect area = rect().adjusted(4, 3, -4, -3);
-    if (isDown())
+    if (premuto)
         area.translate(1, 1);
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(Qt::black)

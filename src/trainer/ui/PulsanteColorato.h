@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button filled with one colour whose caption wraps onto several lines when the button is
-// too narrow for it, as the test window's tall side buttons need.
+// A push button filled flat with one colour (no style gradient), whose caption wraps onto several
+// lines when the button is too narrow for it, as the test window's tall side buttons need. A
+// checkable one stays pressed in while checked.
 class PulsanteColorato : public QPushButton {
 public:
     PulsanteColorato(const QString& testo, const QColor& colore, QWidget* parent);

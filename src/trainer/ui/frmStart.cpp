@@ -10,11 +10,12 @@
 #include "trainer/ModGlobal.h"
 #include "trainer/ModSessione.h"
 #include "trainer/NumeroDigitato.h"
+#include "trainer/StatisticheNonAccessibili.h"
 #include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
-#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
+#include "util/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -202,7 +203,10 @@ void frmStart::CaricaImpostazioni() {
     const auto ordine = InteroDigitato(leggi("Ordine", "0"));
     if (ordine && *ordine >= 0 && *ordine < m_cbOrdine->count())
         m_cbOrdine->setCurrentIndex(*ordine);
-    m_txtNumeroIniziale->setText(leggi("IDIniziale", "1"));
+    const QString numeroIniziale = leggi("IDIniziale", "1");
+    m_txtNumeroIniziale->setMaxLength(
+        std::max(CaratteriNumeroIniziale, static_cast<int>(numeroIniziale.size())));
+    m_txtNumeroIniziale->setText(numeroIniziale);
 
     const auto flag = [&](QCheckBox* box, const char* key, const char* def) {
         box->setChecked(true);
@@ -328,12 +332,19 @@ void frmStart::AvviaTest(bool stampa) {
     gIDIniziale = InteroDigitato(m_txtNumeroIniziale->text().trimmed()).value_or(1);
 
     m_messaggioEstrazione.clear();
+    m_avvisoStatistiche.reset();
     if (!EseguiProcessoModale(*this, this).riuscito)
         gQuesiti.reset(); // a half-done assembly is no test
     gQuesitoIniziale = -1;
     gEsatteIniziali = 0;
     m_nonSalvare = false;
 
+    if (m_avvisoStatistiche) {
+        // The cause is the file: no word about filters that found nothing.
+        MostraAvviso(*m_avvisoStatistiche);
+        RiavviaFinestra();
+        return;
+    }
     if (!m_messaggioEstrazione.isEmpty())
         MostraAvviso(AvvisoEstrazione(m_messaggioEstrazione));
     if (!gQuesiti || gQuesiti->Count() == 0) {
@@ -355,7 +366,11 @@ void frmStart::AvviaTest(bool stampa) {
 void frmStart::Execute() {
     // Whatever an earlier test or print left must not pass for this assembly's result.
     gQuesiti.reset();
-    EseguiAssemblaggio(&m_messaggioEstrazione);
+    try {
+        EseguiAssemblaggio(&m_messaggioEstrazione);
+    } catch (const StatisticheNonAccessibili& e) {
+        m_avvisoStatistiche = StatisticheNonAccessibili::AvvisoPer(e.Percorso());
+    }
 }
 
 void frmStart::RiavviaFinestra() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "trainer/Avviso.h"
 #include "trainer/IModalProcess.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,6 +42,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Characters the start-number field takes by typing.
+    static constexpr int CaratteriNumeroIniziale = 5;
+
     void CreaControlli();
     void CreaIntestazione();
     void CreaSceltaTest();
@@ -93,7 +98,8 @@ private:
     QTimer* m_timRestarter = nullptr;
     QTimer* m_timLanciaStampa = nullptr;
 
-    QString m_messaggioEstrazione; // a drawing failure reported by the last assembly
+    QString m_messaggioEstrazione;             // a drawing failure reported by the last assembly
+    std::optional<Avviso> m_avvisoStatistiche; // the last assembly found the statistics file unusable
     bool m_primaAttivazione = true;
     bool m_nonSalvare = false;
     bool m_chiusa = false;
