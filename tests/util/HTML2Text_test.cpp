@@ -1,4 +1,4 @@
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVInvalidArgument.h"
 #include "util/HTML2Text.h"
 
@@ -165,7 +165,7 @@ TEST(HTML2TextTest, RandomNoiseConvertsToCleanText) {
             bytes.append(c == '#' || (c >= '0' && c <= '9') ? ' ' : c);
         }
         QString text;
-        ASSERT_NO_THROW(text = Convert(CVAnsi::FromAnsi(bytes)));
+        ASSERT_NO_THROW(text = Convert(Windows1252::FromAnsi(bytes)));
         for (QChar c : text)
             ASSERT_TRUE(c.unicode() >= 32 || c == '\r' || c == '\n' || c == '\t') << "round " << round;
     }

@@ -2,7 +2,7 @@
 
 #include "bank/AnsiText.h"
 #include "bank/ProgramFolder.h"
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVDownloadRequest.h"
 
 #include <QDir>
@@ -31,7 +31,7 @@ impScaricatore::Esito impScaricatore::Scarica(const QString& nomeFile) const {
         return Esito::ExecuteFallito;
     }
     richiesta.Disconnect();
-    const QByteArray bytes = CVAnsi::ToAnsi(contenuto); // one character per byte received
+    const QByteArray bytes = Windows1252::ToAnsi(contenuto); // one character per byte received
     if (!AnsiText::WriteBytesAtomic(BuildPath(m_cartellaDoc, nomeFile), bytes))
         return Esito::ScritturaFallita;
     return Esito::Ok;

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "ApriSetup.h"
 #include "bank/Edizione.h"
 #include "frmStart.h"
 #include "trainer/Avviso.h"
@@ -17,6 +18,7 @@ bool Main() {
             TitoloAttenzione, MsgIcon::Error);
         return false;
     }
-    (new frmStart)->show();
+    SetApriSetup(&frmStart::Apri);
+    ApriSetup();
     return true;
 }

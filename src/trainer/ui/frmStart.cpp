@@ -86,6 +86,10 @@ frmStart::frmStart(QWidget* parent)
 
 frmStart::~frmStart() = default;
 
+void frmStart::Apri() {
+    (new frmStart)->show();
+}
+
 void frmStart::Form_Load() {
     m_primaAttivazione = true;
     m_nonSalvare = false;
@@ -413,8 +417,7 @@ void frmStart::timRestarter_Timer() {
     if (!m_nonSalvare)
         SalvaImpostazioni();
     m_nonSalvare = true;
-    auto* nuova = new frmStart;
-    nuova->show();
+    Apri();
     close();
 }
 

@@ -24,10 +24,12 @@ class frmStart : public QWidget, public IModalProcess {
 public:
     static inline const QString AppSettings = QStringLiteral("ProvAlto");
     static inline const QString SezioneSettings = QStringLiteral("KAP44");
-    static inline const QString TuttiGliArgomenti = QStringLiteral("TUTTI GLI ARGOMENTI");
 
     explicit frmStart(QWidget* parent = nullptr);
     ~frmStart() override;
+
+    // A new set-up window on screen.
+    static void Apri();
 
     // IModalProcess: the assembly of the test (log line, then the assembly).
     QString WindowText() const override { return QStringLiteral("Estrazione quesiti in corso..."); }

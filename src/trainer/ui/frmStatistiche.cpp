@@ -5,7 +5,6 @@
 #include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
 #include "frmModal.h"
-#include "frmStart.h"
 #include "trainer/Avviso.h"
 #include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
@@ -178,7 +177,7 @@ void frmStatistiche::CaricaArgomenti() {
     } catch (const std::exception&) {
         // An unreadable bank offers only the whole-bank row.
     }
-    m_cbArgomenti->addItem(frmStart::TuttiGliArgomenti);
+    m_cbArgomenti->addItem(TuttiGliArgomenti);
     m_cbArgomenti->setCurrentIndex(0);
     if (documento.Argomenti().Count() >= 2) {
         for (const auto& argomento : documento.Argomenti()) {
