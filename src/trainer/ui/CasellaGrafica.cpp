@@ -1,8 +1,8 @@
 #include "CasellaGrafica.h"
 
+#include "PulsanteColorato.h"
+
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 CasellaGrafica::CasellaGrafica(QWidget* parent) : QCheckBox(parent) {}
@@ -22,13 +22,8 @@ void CasellaGrafica::paintEvent(QPaintEvent*) {
         painter.fillRect(rect().adjusted(2, 2, -2, -2),
                          QBrush(palette().color(QPalette::Light), Qt::Dense4Pattern));
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect opzioni;
-        opzioni.initFrom(this);
-        opzioni.rect = rect().adjusted(4, 4, -4, -4);
-        opzioni.backgroundColor = faccia;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, this);
-    }
+    if (hasFocus())
+        DisegnaFocus(painter, *this, 4, faccia);
 }
 
 bool CasellaGrafica::hitButton(const QPoint& pos) const {

@@ -32,11 +32,14 @@ void PulsanteColorato::paintEvent(QPaintEvent*) {
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect opzioni;
-        opzioni.initFrom(this);
-        opzioni.rect = rect().adjusted(3, 3, -3, -3);
-        opzioni.backgroundColor = m_colore;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, this);
-    }
+    if (hasFocus())
+        DisegnaFocus(painter, *this, 3, m_colore);
+}
+
+void DisegnaFocus(QPainter& painter, const QWidget& widget, int margine, const QColor& sfondo) {
+    QStyleOptionFocusRect opzioni;
+    opzioni.initFrom(&widget);
+    opzioni.rect = widget.rect().adjusted(margine, margine, -margine, -margine);
+    opzioni.backgroundColor = sfondo;
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, &widget);
 }
