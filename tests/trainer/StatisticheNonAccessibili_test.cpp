@@ -124,8 +124,9 @@ TEST(StatisticheNonAccessibili, RunnerNamesTheFileOnceAndKeepsTheCounts) {
     auto pieno = std::make_shared<cRecordBase>();
     ASSERT_TRUE(pieno->OpenExisting(QStringLiteral("/dev/full")));
     TestRunner suPieno(gQuesiti, pieno);
-    ASSERT_EQ(suPieno.Avanza(), 1);
-    suPieno.MostraQuesito(1, false);
+    const int posizione = suPieno.Avanza(); // question 2: the first has its answer
+    ASSERT_EQ(posizione, 2);
+    suPieno.MostraQuesito(posizione, false);
     suPieno.Rispondi(0);
     const auto avvisoPieno = suPieno.PrelevaErroreStatistiche();
     ASSERT_TRUE(avvisoPieno.has_value());
@@ -133,6 +134,8 @@ TEST(StatisticheNonAccessibili, RunnerNamesTheFileOnceAndKeepsTheCounts) {
 
     // A record number no file has is no file problem: the unexpected-failure text stays.
     ASSERT_TRUE(gRecordBase->OpenExisting(PercorsoStatistiche()));
+    for (const QuesitoPtr& quesito : *gQuesiti)
+        quesito->RispostaData = 0;
     gQuesiti->Item(1)->Codice = 0;
     TestRunner senzaRecord(gQuesiti, gRecordBase);
     ASSERT_EQ(senzaRecord.Avanza(), 1);
