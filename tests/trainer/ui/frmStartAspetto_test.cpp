@@ -54,14 +54,14 @@ TEST_F(frmStartAspetto, TimeLimitBoxIsAButtonPressedInWhileChecked) {
     m_finestra = ApriStart();
     auto* casella = C<QCheckBox>("ckAbilitaTempo");
     auto* pannello = C<QWidget>("picBack");
-    const QColor chiaro = casella->palette().color(QPalette::Light);
-    const QColor scuro = casella->palette().color(QPalette::Shadow);
+    const QRgb chiaro = casella->palette().color(QPalette::Light).rgb();
+    const QRgb scuro = casella->palette().color(QPalette::Shadow).rgb();
 
     QImage immagine = casella->grab().toImage();
-    EXPECT_EQ(immagine.pixelColor(0, 0), chiaro);
-    EXPECT_EQ(immagine.pixelColor(immagine.width() - 1, immagine.height() - 1), scuro);
-    const QColor faccia = immagine.pixelColor(immagine.width() / 2, immagine.height() / 2);
-    EXPECT_EQ(immagine.pixelColor(immagine.width() / 2 + 1, immagine.height() / 2), faccia); // plain face
+    EXPECT_EQ(immagine.pixel(0, 0), chiaro);
+    EXPECT_EQ(immagine.pixel(immagine.width() - 1, immagine.height() - 1), scuro);
+    const QRgb faccia = immagine.pixel(immagine.width() / 2, immagine.height() / 2);
+    EXPECT_EQ(immagine.pixel(immagine.width() / 2 + 1, immagine.height() / 2), faccia); // plain face
 
     // Anywhere on the face, not only on a small indicator, takes the click.
     QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier,
@@ -69,10 +69,10 @@ TEST_F(frmStartAspetto, TimeLimitBoxIsAButtonPressedInWhileChecked) {
     ASSERT_TRUE(casella->isChecked());
     EXPECT_TRUE(pannello->isVisible());
     immagine = casella->grab().toImage();
-    EXPECT_NE(immagine.pixelColor(0, 0), chiaro); // pressed in: the light edge is at the bottom right
-    EXPECT_EQ(immagine.pixelColor(immagine.width() - 1, immagine.height() - 1), chiaro);
+    EXPECT_NE(immagine.pixel(0, 0), chiaro); // pressed in: the light edge is at the bottom right
+    EXPECT_EQ(immagine.pixel(immagine.width() - 1, immagine.height() - 1), chiaro);
     const int x = immagine.width() / 2, y = immagine.height() / 2;
-    EXPECT_NE(immagine.pixelColor(x, y), immagine.pixelColor(x + 1, y)); // halftone face
+    EXPECT_NE(immagine.pixel(x, y), immagine.pixel(x + 1, y)); // halftone face
 
     QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
     EXPECT_FALSE(casella->isChecked());
