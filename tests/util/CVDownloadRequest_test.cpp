@@ -162,7 +162,7 @@ TEST_F(CVDownloadRequestTest, PlainTextConvertsTheBody) {
 }
 
 TEST_F(CVDownloadRequestTest, APageTheConverterRefusesReachesTheCaller) {
-    LocalHttpServer server(LocalHttpServer::Answering(200, "<body>&#8217;</body>"));
+    LocalHttpServer server(LocalHttpServer::Answering(200, "<body>&#12354;</body>"));
     QString result;
     EXPECT_THROW(Fetch(server, "/", result, "GET", true), CVInvalidArgument);
     EXPECT_TRUE(result.isEmpty());
