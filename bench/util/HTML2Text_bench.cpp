@@ -1,4 +1,4 @@
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/HTML2Text.h"
 
 #include <QFile>
@@ -43,7 +43,7 @@ QByteArray MakePage(qsizetype bytes) {
 }
 
 void ConvertPage(benchmark::State& state) {
-    const QString page = CVAnsi::FromAnsi(MakePage(state.range(0)));
+    const QString page = Windows1252::FromAnsi(MakePage(state.range(0)));
     for (auto _ : state) {
         const QString text = HTML2Text().Convert(page);
         benchmark::DoNotOptimize(text.size());

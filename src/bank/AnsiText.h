@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepage/Windows1252.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -10,11 +12,9 @@
 // CR LF; readers accept CR LF and LF.
 namespace AnsiText {
 
-// Unicode -> Windows-1252 bytes; characters the code page lacks become '?'.
-QByteArray ToAnsi(const QString& text);
-// Windows-1252 bytes -> Unicode.
-QString FromAnsi(const QByteArray& bytes);
-QString FromAnsi(const char* data, qsizetype size);
+// Unicode <-> Windows-1252 bytes: the code page's own conversions.
+using Windows1252::FromAnsi;
+using Windows1252::ToAnsi;
 
 // The whole file as bytes; false when it cannot be opened or read.
 bool ReadBytes(const QString& path, QByteArray& bytes);

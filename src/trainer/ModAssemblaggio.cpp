@@ -4,6 +4,7 @@
 #include "ModGlobal.h"
 #include "ModRipasso.h"
 #include "ModSessione.h"
+#include "StatisticheNonAccessibili.h"
 #include "bank/AnsiText.h"
 #include "bank/AppPaths.h"
 #include "bank/BankErrors.h"
@@ -102,7 +103,9 @@ QuesitiPtr Ordina(const QuesitiPtr& quesiti, QString* messaggio) {
 void PreparaTest(QString* messaggioEstrazione) {
     gDocumento = std::make_shared<cDocumento>();
     gDocumento->LoadFromText(AppPaths::BankFile(gFileDati));
-    ApriStatistiche();
+    // The statistics sequences cannot draw without the file: say which file, not how the drawing failed.
+    if (!ApriStatistiche() && (gOrdine == PrimaErrate || gOrdine == MenoProposti || gOrdine == SoloErrate))
+        throw StatisticheNonAccessibili(PercorsoStatistiche());
     if (!gNonMescolare)
         gDocumento->Quesiti()->ShuffleAnswers();
 
@@ -117,6 +120,10 @@ void PreparaTest(QString* messaggioEstrazione) {
         quesito->RispostaData = 0;
 }
 
+QString PercorsoStatistiche() {
+    return AppPaths::WritableFile(NomeFileStatistiche());
+}
+
 bool ApriStatistiche() {
     gRecordBase = ApriFileStatistiche(gDocumento.get());
     ApriRipasso();
@@ -125,7 +132,7 @@ bool ApriStatistiche() {
 
 RecordBasePtr ApriFileStatistiche(const cDocumento* documento) {
     auto recordBase = std::make_shared<cRecordBase>();
-    const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
+    const QString percorso = PercorsoStatistiche();
     if (!QFileInfo::exists(percorso) && documento)
         documento->InitializeRecordBase(percorso);
     recordBase->OpenExisting(percorso);

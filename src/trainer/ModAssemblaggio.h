@@ -16,14 +16,18 @@ class cQuesito;
 // Loads the bank from the program folder, opens its statistics file, shuffles the answers unless
 // gNonMescolare, filters by topic (not for the exam simulation), orders by gOrdine, keeps the first
 // gNumeroQuesiti (0 = all) and clears the given answers. Throws BankError (for example a topic index
-// the bank does not have); the caller reports it. When a drawing fails, the drawn collection is
-// empty and *messaggioEstrazione (when given) receives the first failure's message text, which the
-// caller shows with AvvisoEstrazione.
+// the bank does not have); the caller reports it. A statistics sequence whose statistics file cannot
+// be opened throws StatisticheNonAccessibili. When a drawing fails, the drawn collection is empty and
+// *messaggioEstrazione (when given) receives the first failure's message text, which the caller
+// shows with AvvisoEstrazione.
 void PreparaTest(QString* messaggioEstrazione = nullptr);
 
-// Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
-// missing, and the bank's spaced-review schedule into gRipasso (ApriRipasso). False when it could not be
-// opened (gRecordBase is then a closed record file: the statistics sequences fail their drawing, the others
+// The statistics file of gFileDati: gFileDati + ".rec" among the user's writable files.
+QString PercorsoStatistiche();
+
+// Opens PercorsoStatistiche() into gRecordBase, laying it down first when it is missing, and the bank's
+// spaced-review schedule into gRipasso (ApriRipasso). False when it could not be opened (gRecordBase is
+// then a closed record file: the statistics sequences stop with StatisticheNonAccessibili, the others
 // go on).
 bool ApriStatistiche();
 // The same into a record file of the caller's, laid down from `documento` when missing; closed when

@@ -13,6 +13,9 @@
 class CVGlobal;
 class PianoRipasso;
 
+// The first row of the topic lists: every topic of the bank (gIndiceArgomento 0).
+inline const QString TuttiGliArgomenti = QStringLiteral("TUTTI GLI ARGOMENTI");
+
 // The trainer's process-wide test state: the windows, the assembly and the session files pass the
 // chosen settings and the objects of the current test through these fields. UI thread only.
 inline QString gTitoloConcorso;

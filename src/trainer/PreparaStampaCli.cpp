@@ -16,7 +16,6 @@
 namespace {
 
 const QString OpzioneFile = QStringLiteral("--prepara-stampa");
-const QString TuttiGliArgomenti = QStringLiteral("TUTTI GLI ARGOMENTI");
 constexpr qint32 OrdineSimulazione = 5;
 constexpr qint32 NumeroSimulazione = 100; // the set-up window's "100" row, locked for the simulation
 

@@ -2,6 +2,7 @@
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
 #include "ModSessione.h"
+#include "StatisticheNonAccessibili.h"
 #include "bank/AnsiText.h"
 #include "bank/BankErrors.h"
 #include "bank/Edizione.h"
@@ -209,6 +210,9 @@ EsitoRipresa RiprendiSessione(const QString& percorso, const QStringList& righeA
             Mostra(esito,
                    QStringLiteral("Il file selezionato non è una sessione creata con questo programma!"),
                    TitoloAttenzione, Avviso::Icona::Errore);
+    } catch (const StatisticheNonAccessibili& e) {
+        esito.azione = EsitoRipresa::Azione::MostraAvviso;
+        esito.avviso = StatisticheNonAccessibili::AvvisoPer(e.Percorso());
     } catch (const std::exception& e) {
         Mostra(esito,
                QStringLiteral("Errore inaspettato nel caricamento della sessione: ") +

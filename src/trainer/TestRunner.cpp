@@ -4,6 +4,7 @@
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
 #include "PianoRipasso.h"
+#include "StatisticheNonAccessibili.h"
 #include "bank/BankErrors.h"
 
 #include <algorithm>
@@ -194,46 +195,56 @@ QChar TestRunner::Lettera(qint32 risposta) {
     return QChar(u'A' + risposta - 1);
 }
 
-// The first failure of a file, handed out once, with its lead-in.
-std::optional<Avviso> TestRunner::Preleva(const QString& errore, bool& segnalato, const QString& inizio) {
-    if (errore.isEmpty() || segnalato)
-        return std::nullopt;
-    segnalato = true;
-    return Avviso{inizio + errore + QLatin1Char('.'), TitoloProgramma, Avviso::Icona::Errore};
-}
-
 std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
-    return Preleva(m_erroreStatistiche, m_erroreSegnalato,
-                   QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: "));
+    if (!m_erroreStatistiche || m_erroreSegnalato)
+        return std::nullopt;
+    m_erroreSegnalato = true;
+    return m_erroreStatistiche;
 }
 
 std::optional<Avviso> TestRunner::PrelevaErroreRipasso() {
-    return Preleva(m_erroreRipasso, m_erroreRipassoSegnalato,
-                   QStringLiteral("Errore inaspettato nell'aggiornamento del ripasso a intervalli: "));
+    if (m_erroreRipasso.isEmpty() || m_erroreRipassoSegnalato)
+        return std::nullopt;
+    m_erroreRipassoSegnalato = true;
+    return Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento del ripasso a intervalli: ") +
+                      m_erroreRipasso + QLatin1Char('.'),
+                  TitoloProgramma, Avviso::Icona::Errore};
 }
 
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
     try {
-        if (!m_recordBase)
-            throw BadFile();
-        return *m_recordBase->ReadRecord(codice);
+        return *RecordBaseAperta().ReadRecord(codice);
     } catch (const BankError& e) {
-        AnnotaErrore(e.Description());
+        AnnotaErrore(e);
     }
     return std::nullopt;
 }
 
 void TestRunner::ScriviRecord(qint32 codice, const cRecordSpec& record) {
     try {
-        if (!m_recordBase)
-            throw BadFile();
-        m_recordBase->WriteRecord(codice, record);
+        RecordBaseAperta().WriteRecord(codice, record);
     } catch (const BankError& e) {
-        AnnotaErrore(e.Description());
+        AnnotaErrore(e);
     }
 }
 
-void TestRunner::AnnotaErrore(const QString& descrizione) {
-    if (m_erroreStatistiche.isEmpty())
-        m_erroreStatistiche = descrizione;
+cRecordBase& TestRunner::RecordBaseAperta() const {
+    if (!m_recordBase || !m_recordBase->Initialized())
+        throw StatisticheNonAccessibili(PercorsoStatistiche());
+    return *m_recordBase;
+}
+
+// A file that cannot be opened, read or written is named as such; anything else is unexpected.
+void TestRunner::AnnotaErrore(const BankError& errore) {
+    if (m_erroreStatistiche)
+        return;
+    if (const auto* file = dynamic_cast<const StatisticheNonAccessibili*>(&errore))
+        m_erroreStatistiche = StatisticheNonAccessibili::AvvisoPer(file->Percorso());
+    else if (dynamic_cast<const BadFile*>(&errore))
+        m_erroreStatistiche = StatisticheNonAccessibili::AvvisoPer(m_recordBase->FileName());
+    else
+        m_erroreStatistiche =
+            Avviso{QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ") +
+                       errore.Description() + QLatin1Char('.'),
+                   TitoloProgramma, Avviso::Icona::Errore};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/BankErrors.h"
 #include "bank/cQuesiti.h"
 #include "bank/cRecordBase.h"
 #include "trainer/Avviso.h"
@@ -73,8 +74,9 @@ public:
     static Avviso AvvisoTempoScaduto();
     static QChar Lettera(qint32 risposta); // 1 = "A"
 
-    // The first failure of the statistics file in this test, handed out once. A record that cannot
-    // be read is shown as zeros and never written back, so a failure never overwrites good counts.
+    // The first failure of the statistics file in this test, handed out once: a file that cannot be
+    // opened, read or written is named. A record that cannot be read is shown as zeros and never
+    // written back, so a failure never overwrites good counts.
     std::optional<Avviso> PrelevaErroreStatistiche();
     // The same for the spaced-review file.
     std::optional<Avviso> PrelevaErroreRipasso();
@@ -83,16 +85,16 @@ private:
     void AggiornaPunteggio(int posizione);
     std::optional<cRecordSpec> LeggiRecord(qint32 codice);
     void ScriviRecord(qint32 codice, const cRecordSpec& record);
-    void AnnotaErrore(const QString& descrizione);
+    cRecordBase& RecordBaseAperta() const;
+    void AnnotaErrore(const BankError& errore);
     void RegistraRipasso(const cQuesito& quesito, bool esatta, const QDateTime& istante);
-    static std::optional<Avviso> Preleva(const QString& errore, bool& segnalato, const QString& inizio);
 
     QuesitiPtr m_quesiti;
     RecordBasePtr m_recordBase;
     int m_posizioneCorrente = 0;
     int m_numEsatte = 0;
     int m_numPassati = 0;
-    QString m_erroreStatistiche;
+    std::optional<Avviso> m_erroreStatistiche;
     bool m_erroreSegnalato = false;
     std::shared_ptr<PianoRipasso> m_ripasso;
     bool m_rivelata = false; // the correct answer of the question on screen was shown

@@ -1,8 +1,8 @@
 #include "CVDownloadRequest.h"
 
-#include "CVAnsi.h"
 #include "CVCurlSession.h"
 #include "HTML2Text.h"
+#include "codepage/Windows1252.h"
 
 #include <QRegularExpression>
 
@@ -40,7 +40,7 @@ QString HexByte(unsigned char code) {
 // and characters URLs do not allow percent-encoded (Windows-1252 codes).
 QString SafePath(const QString& address) {
     static const QString allowed = QStringLiteral("-._~!$&'()*+,;=:@/?%");
-    const QByteArray bytes = CVAnsi::ToAnsi(address);
+    const QByteArray bytes = Windows1252::ToAnsi(address);
     QString path;
     if (!address.startsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -114,7 +114,7 @@ void CVDownloadRequest::Clear() {
 }
 
 QString CVDownloadRequest::UrlEncode(const QString& text) {
-    const QByteArray bytes = CVAnsi::ToAnsi(text);
+    const QByteArray bytes = Windows1252::ToAnsi(text);
     QString out;
     out.reserve(bytes.size() * 3);
     for (const char byte : bytes) {
@@ -158,7 +158,7 @@ bool CVDownloadRequest::Execute(const QString& Address, QString& Result, const Q
                      BuildUrl(isGet ? Address + parameters : Address).toLatin1().constData());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L); // forget the previous request's method and body
     if (!isGet) {
-        const QByteArray body = CVAnsi::ToAnsi(parameters);
+        const QByteArray body = Windows1252::ToAnsi(parameters);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.constData());
     }
@@ -177,7 +177,7 @@ bool CVDownloadRequest::Execute(const QString& Address, QString& Result, const Q
     NoteTransfer(response.size());
     if (!answered)
         return false;
-    const QString body = CVAnsi::FromAnsi(response);
+    const QString body = Windows1252::FromAnsi(response);
     Result = AsPlainText ? HTML2Text(body, QString()) : body;
     return true;
 }

@@ -9,7 +9,7 @@ class CVCurlSession;
 
 // An HTTP client for one web server: named parameters, one request at a time, the whole response
 // body back as text. The connection stays open between the requests of one object. Texts that
-// cross the wire are Windows-1252, one character per byte (CVAnsi::ToAnsi gives the bytes back).
+// cross the wire are Windows-1252, one character per byte (Windows1252::ToAnsi gives the bytes back).
 // Every call blocks until the server has answered.
 class CVDownloadRequest {
 public:

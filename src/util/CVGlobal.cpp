@@ -1,8 +1,8 @@
 #include "CVGlobal.h"
 
-#include "CVAnsi.h"
 #include "CVCurlSession.h"
 #include "CVInvalidArgument.h"
+#include "codepage/Windows1252.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -150,5 +150,5 @@ QString CVGlobal::LeggiURL(const QString& URL) {
     QByteArray body;
     if (!session.Perform(body))
         return QString();
-    return CVAnsi::FromAnsi(body);
+    return Windows1252::FromAnsi(body);
 }

@@ -1,7 +1,7 @@
 #include "HTML2Text.h"
 
-#include "CVAnsi.h"
 #include "HTMLEntities.h"
+#include "codepage/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -416,7 +416,7 @@ void HTML2Text::SaveToFile(const QString& text, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    const QByteArray bytes = CVAnsi::ToAnsi(text) + "\r\n";
+    const QByteArray bytes = Windows1252::ToAnsi(text) + "\r\n";
     // commit() alone reports success after a failed final flush; never leave a truncated file.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         file.cancelWriting();

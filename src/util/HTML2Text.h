@@ -7,7 +7,8 @@
 // go, the body's text stays; paragraphs, line breaks, table rows and cells, list items and options
 // become line breaks, blanks, numbers or bullets; entities are decoded; scripts and comments are
 // skipped. Lines end with CR LF. Malformed markup never fails: an unclosed tag, comment or script
-// ends the text or suppresses the rest. A numeric entity outside 0-255 throws CVInvalidArgument.
+// ends the text or suppresses the rest. A numeric entity of a character outside the code page throws
+// CVInvalidArgument.
 // A long page lets the application's pending events run every few milliseconds.
 class HTML2Text {
 public:

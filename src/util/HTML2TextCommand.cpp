@@ -1,8 +1,8 @@
 #include "HTML2TextCommand.h"
 
-#include "CVAnsi.h"
 #include "CVInvalidArgument.h"
 #include "HTML2Text.h"
+#include "codepage/Windows1252.h"
 
 #include <QFile>
 
@@ -61,7 +61,7 @@ int HTML2TextCommand::Run(const QStringList& arguments, QIODevice& in, QTextStre
     }
 
     try {
-        out << HTML2Text().Convert(CVAnsi::FromAnsi(page));
+        out << HTML2Text().Convert(Windows1252::FromAnsi(page));
     } catch (const CVInvalidArgument& e) {
         return Fail(err, QStringLiteral("%1: %2").arg(source, e.Detail()));
     }

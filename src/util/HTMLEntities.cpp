@@ -1,7 +1,7 @@
 #include "HTMLEntities.h"
 
-#include "CVAnsi.h"
 #include "CVInvalidArgument.h"
+#include "codepage/Windows1252.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -47,12 +47,16 @@ QHash<QString, Entry> BuildTable() {
     return table;
 }
 
+// A code 0-255 is that byte of the code page; a larger one is the Unicode character, when the code
+// page holds it (&#8217; is the right single quote of byte 146).
 QString Numeric(const QString& digits) {
     bool ok = false;
     const qlonglong value = digits.toLongLong(&ok);
-    if (!ok || value < 0 || value > 255)
-        throw CVInvalidArgument(QStringLiteral("&#%1; is not a character of the code page").arg(digits));
-    return QString(CVAnsi::CharOf(static_cast<unsigned char>(value)));
+    if (ok && value >= 0 && value <= 255)
+        return QString(Windows1252::CharOf(static_cast<unsigned char>(value)));
+    if (ok && value > 255 && value <= 0xFFFF && Windows1252::Holds(QChar(static_cast<char16_t>(value))))
+        return QString(QChar(static_cast<char16_t>(value)));
+    throw CVInvalidArgument(QStringLiteral("&#%1; is not a character of the code page").arg(digits));
 }
 
 } // namespace
@@ -73,7 +77,7 @@ QString Decode(const QString& name) {
     if (it == table.constEnd())
         return QString();
     const bool capital = it->capitalCode != 0 && name != name.toLower();
-    return QString(CVAnsi::CharOf(static_cast<unsigned char>(capital ? it->capitalCode : it->code)));
+    return QString(Windows1252::CharOf(static_cast<unsigned char>(capital ? it->capitalCode : it->code)));
 }
 
 } // namespace HTMLEntities

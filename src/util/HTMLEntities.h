@@ -6,7 +6,8 @@
 namespace HTMLEntities {
 
 // An entity name (without "&" and ";") -> its text. "#" and a decimal number give the character of
-// that Windows-1252 code (outside 0-255: CVInvalidArgument); quot gives "" and amp, lt, gt their
+// that Windows-1252 code, or above 255 the Unicode character when Windows-1252 holds it (any other
+// number: CVInvalidArgument); quot gives "" and amp, lt, gt their
 // characters; the Latin-1 names nbsp..yuml their characters, the small letter of a pair only when
 // the name is written all in lower case; anything else "".
 QString Decode(const QString& name);

@@ -4,6 +4,7 @@
 #include "bank/ModRandom.h"
 #include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/StatisticheNonAccessibili.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,9 +227,7 @@ TEST(Assemblaggio, UnusableStatisticsFileFailsOnlyTheStatisticsSequences) {
     }
     for (const qint32 ordine : {1, 2, 4}) {
         gOrdine = ordine;
-        const QString messaggio = Assembla();
-        EXPECT_TRUE(messaggio.startsWith("ERRORE IN ESTRAZIONE DEI QUESITI (\"")) << ordine;
-        EXPECT_EQ(gQuesiti->Count(), 0) << ordine;
+        EXPECT_THROW(Assembla(), StatisticheNonAccessibili) << ordine;
     }
     const Avviso avviso = AvvisoEstrazione(QStringLiteral("x"));
     EXPECT_EQ(avviso.titolo, "Provalto");

@@ -181,9 +181,8 @@ TEST_F(TestRunnerTest, ClosedStatisticsFileIsReportedOnceAndNeverOverwritesRecor
     EXPECT_EQ(Prossimo(), 1);
     const auto avviso = m_runner.PrelevaErroreStatistiche();
     ASSERT_TRUE(avviso.has_value());
-    EXPECT_TRUE(avviso->testo.startsWith(
-        QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ")));
-    EXPECT_EQ(avviso->titolo, QStringLiteral("Provalto"));
+    EXPECT_TRUE(avviso->testo.startsWith(QStringLiteral("Il file delle statistiche \"")));
+    EXPECT_EQ(avviso->titolo, QStringLiteral("Attenzione!"));
     RispondiGiusto();
     EXPECT_FALSE(m_runner.PrelevaErroreStatistiche().has_value());
     EXPECT_EQ(m_runner.NumEsatte(), 1);

@@ -1,5 +1,5 @@
 #include "LocalHttpServer.h"
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVDownloadRequest.h"
 #include "util/CVGlobal.h"
 #include "util/CVInvalidArgument.h"
@@ -125,7 +125,7 @@ TEST_F(CVDownloadRequestTest, ABodyArrivingInPiecesComesBackWholeByteForByte) {
     QString result;
     ASSERT_TRUE(Fetch(server, "/big", result));
     EXPECT_EQ(result.size(), 2500);
-    EXPECT_EQ(CVAnsi::ToAnsi(result), body);
+    EXPECT_EQ(Windows1252::ToAnsi(result), body);
 }
 
 // Without parameters the address goes unchanged (no "?", no body), and one object keeps its
@@ -162,7 +162,7 @@ TEST_F(CVDownloadRequestTest, PlainTextConvertsTheBody) {
 }
 
 TEST_F(CVDownloadRequestTest, APageTheConverterRefusesReachesTheCaller) {
-    LocalHttpServer server(LocalHttpServer::Answering(200, "<body>&#8217;</body>"));
+    LocalHttpServer server(LocalHttpServer::Answering(200, "<body>&#12354;</body>"));
     QString result;
     EXPECT_THROW(Fetch(server, "/", result, "GET", true), CVInvalidArgument);
     EXPECT_TRUE(result.isEmpty());
@@ -210,7 +210,7 @@ TEST_F(CVDownloadRequestTest, AServerThatClosesMidBodyGivesWhatWasRead) {
     });
     QString result;
     EXPECT_TRUE(Fetch(server, "/cut", result));
-    EXPECT_EQ(CVAnsi::ToAnsi(result), part);
+    EXPECT_EQ(Windows1252::ToAnsi(result), part);
 }
 
 // Execute hands back error pages and cut bodies as the platform call did; LastTransfer tells the
@@ -277,7 +277,7 @@ TEST_F(CVDownloadRequestTest, ConnectRefusesMalformedNamesAndExecuteNeedsAConnec
 TEST_F(CVDownloadRequestTest, LeggiURLReadsTheWholeBodyOrNothing) {
     const QByteArray body = EveryByte(20000);
     LocalHttpServer server(LocalHttpServer::Answering(200, body));
-    EXPECT_EQ(CVAnsi::ToAnsi(CVGlobal::LeggiURL("http://" + server.Address() + "/page")), body);
+    EXPECT_EQ(Windows1252::ToAnsi(CVGlobal::LeggiURL("http://" + server.Address() + "/page")), body);
     EXPECT_EQ(server.Requests().value(0).headers.value("user-agent"), "util_CVDownloadRequest_test");
     EXPECT_TRUE(CVGlobal::LeggiURL(QStringLiteral("http://127.0.0.1:%1/").arg(LocalHttpServer::UnusedPort()))
                     .isEmpty());

@@ -63,7 +63,7 @@ TEST(HTML2TextCommandTest, BadUsageAndBadInputFailWithAMessage) {
         {{"--bogus"}, "", "unknown option --bogus"},
         {{"a.html", "b.html"}, "", "one FILE at the most"},
         {{dir.filePath("missing.html")}, "", "cannot read " + dir.filePath("missing.html")},
-        {{}, "<body>&#8217;</body>", "standard input: &#8217; is not a character of the code page"},
+        {{}, "<body>&#12354;</body>", "standard input: &#12354; is not a character of the code page"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunTool(c.arguments, c.input);

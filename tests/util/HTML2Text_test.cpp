@@ -1,4 +1,4 @@
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVInvalidArgument.h"
 #include "util/HTML2Text.h"
 
@@ -114,10 +114,21 @@ TEST(HTML2TextTest, ALongLineBreaksAtTheFirstBlankAfter2000Characters) {
     EXPECT_EQ(Convert(Body(x1998 + " a b")), x1998 + " a \r\nb");
 }
 
+TEST(HTML2TextTest, NumericEntitiesOfUnicodeCharactersTheCodePageHoldsGiveThem) {
+    ExpectCases({
+        {"curly quotes", Body("l&#8217;esame &#8220;orale&#8221;"), QString::fromUtf8("l’esame “orale”")},
+        {"euro, ellipsis, dashes", Body("&#8364; 5&#8230; &#8211;&#8212;"), QString::fromUtf8("€ 5… –—")},
+        {"letters of 0x80-0x9F", Body("&#338;&#353;&#376;&#402;"), QString::fromUtf8("ŒšŸƒ")},
+        {"same as the byte", Body("&#8482;=&#153;"), QString::fromUtf8("™=™")},
+    });
+}
+
 TEST(HTML2TextTest, ANumericEntityOutsideTheCodePageIsAnInvalidArgument) {
-    EXPECT_THROW(Convert(Body("testo &#256; altro")), CVInvalidArgument);
-    EXPECT_THROW(Convert(Body("&#8217;")), CVInvalidArgument);
-    EXPECT_THROW(Convert(Body("&#-1;")), CVInvalidArgument);
+    for (const char* entity : {"&#256;", "&#12354;", "&#65533;", "&#65536;", "&#-1;", "&#8219;"}) {
+        EXPECT_THROW(Convert(Body(QStringLiteral("testo %1 altro").arg(QLatin1String(entity)))),
+                     CVInvalidArgument)
+            << entity;
+    }
     EXPECT_EQ(Convert(Body("&#255;")), QString::fromUtf8("ÿ"));
 }
 
@@ -154,7 +165,7 @@ TEST(HTML2TextTest, RandomNoiseConvertsToCleanText) {
             bytes.append(c == '#' || (c >= '0' && c <= '9') ? ' ' : c);
         }
         QString text;
-        ASSERT_NO_THROW(text = Convert(CVAnsi::FromAnsi(bytes)));
+        ASSERT_NO_THROW(text = Convert(Windows1252::FromAnsi(bytes)));
         for (QChar c : text)
             ASSERT_TRUE(c.unicode() >= 32 || c == '\r' || c == '\n' || c == '\t') << "round " << round;
     }

@@ -1,7 +1,5 @@
 #include "ModGlobalFogliatore.h"
 
-#include "frmMain.h"
-
 #include <QCoreApplication>
 
 namespace {

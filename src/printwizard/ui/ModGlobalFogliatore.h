@@ -1,20 +1,19 @@
 #pragma once
 
+#include "IWizardFrame.h"
 #include "printwizard/CFogliatore.h"
 #include "printwizard/DocumentDelivery.h"
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
-
-class frmMain;
 
 // The print wizard's process-wide state: the pages read and write it, the frame fills it at start.
 // UI thread only.
 inline const QString NomeFogliatore = QStringLiteral("Fogliatore.Kap44");
 
-inline QPointer<frmMain> gWizard;
+// The frame on screen; it clears this when it unloads.
+inline IWizardFrame* gWizard = nullptr;
 inline std::unique_ptr<CFogliatore> gFogliatore;
 inline QString gFileSessione;
 inline bool gMescolaRisposte = false;

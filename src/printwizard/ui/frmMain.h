@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IWizardFrame.h"
+
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -14,7 +16,7 @@ class QPushButton;
 // only through IStep.
 //   frmMain.cpp           start, navigation, buttons, exit question, close request
 //   frmMainControlli.cpp  the controls with their design values
-class frmMain : public QWidget {
+class frmMain : public QWidget, public IWizardFrame {
     Q_OBJECT
 public:
     static constexpr int MaxSteps = 100;
@@ -31,11 +33,12 @@ public:
     int StepCount() const { return static_cast<int>(m_steps.size()); }
 
     void ShowStep(int n);
-    void GoForward();
+    void GoForward() override;
     void GoBack();
-    void EnableButtons(bool back, bool next, bool exit);
+    void EnableButtons(bool back, bool next, bool exit) override;
     // Closes the frame without a question, also while Exit is disabled.
-    void QuitWizard();
+    void QuitWizard() override;
+    void Activate() override { activateWindow(); }
     bool Exiting() const { return m_exiting; }
 
 protected:

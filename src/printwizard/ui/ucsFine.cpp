@@ -1,7 +1,6 @@
 #include "ucsFine.h"
 
 #include "ModGlobalFogliatore.h"
-#include "frmMain.h"
 
 #include <QLabel>
 
@@ -30,5 +29,5 @@ void ucsFine::Enter() {
     }
     m_lbDocumento->setText(testo);
     if (gWizard)
-        gWizard->activateWindow();
+        gWizard->Activate();
 }

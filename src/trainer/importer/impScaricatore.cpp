@@ -3,7 +3,7 @@
 #include "bank/AnsiText.h"
 #include "bank/AppPaths.h"
 #include "bank/ProgramFolder.h"
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVDownloadRequest.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ impScaricatore::Esito impScaricatore::Scarica(const QString& nomeFile, QString* 
     if (!guasto.isEmpty()) {
         return fallisce(Esito::RispostaNonValida, guasto);
     }
-    const QByteArray bytes = CVAnsi::ToAnsi(contenuto); // one character per byte received
+    const QByteArray bytes = Windows1252::ToAnsi(contenuto); // one character per byte received
     QString errore;
     if (!AnsiText::WriteBytesAtomic(destinazione, bytes, &errore)) {
         return fallisce(Esito::ScritturaFallita, Motivo(Esito::ScritturaFallita));

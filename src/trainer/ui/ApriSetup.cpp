@@ -1,7 +1,19 @@
 #include "ApriSetup.h"
 
-#include "frmStart.h"
+namespace {
+
+std::function<void()>& ApriSetupCorrente() {
+    static std::function<void()> opener;
+    return opener;
+}
+
+} // namespace
 
 void ApriSetup() {
-    (new frmStart)->show();
+    if (ApriSetupCorrente())
+        ApriSetupCorrente()();
+}
+
+void SetApriSetup(std::function<void()> opener) {
+    ApriSetupCorrente() = std::move(opener);
 }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "ApriSetup.h"
 #include "bank/Edizione.h"
 #include "frmStart.h"
 #include "trainer/Avviso.h"
@@ -17,8 +18,9 @@ bool Main(const std::function<bool()>& primaFinestra) {
             TitoloAttenzione, MsgIcon::Error);
         return false;
     }
+    SetApriSetup(&frmStart::Apri);
     if (primaFinestra && primaFinestra())
         return true;
-    (new frmStart)->show();
+    ApriSetup();
     return true;
 }

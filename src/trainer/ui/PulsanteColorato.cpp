@@ -20,21 +20,26 @@ void PulsanteColorato::SetColore(const QColor& colore) {
 void PulsanteColorato::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QBrush riempimento(m_colore);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &riempimento);
+    // A checked option button stays pressed in, as graphical option buttons do.
+    const bool premuto = isDown() || isChecked();
+    qDrawWinButton(&painter, rect(), palette(), premuto, &riempimento);
 
     QRect area = rect().adjusted(4, 3, -4, -3);
-    if (isDown())
+    if (premuto)
         area.translate(1, 1);
     painter.setFont(font());
     painter.setPen(isEnabled() ? QColor(Qt::black)
                                : palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect opzioni;
-        opzioni.initFrom(this);
-        opzioni.rect = rect().adjusted(3, 3, -3, -3);
-        opzioni.backgroundColor = m_colore;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, this);
-    }
+    if (hasFocus())
+        DisegnaFocus(painter, *this, 3, m_colore);
+}
+
+void DisegnaFocus(QPainter& painter, const QWidget& widget, int margine, const QColor& sfondo) {
+    QStyleOptionFocusRect opzioni;
+    opzioni.initFrom(&widget);
+    opzioni.rect = widget.rect().adjusted(margine, margine, -margine, -margine);
+    opzioni.backgroundColor = sfondo;
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzioni, &painter, &widget);
 }

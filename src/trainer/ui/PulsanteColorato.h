@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QPushButton>
 
-// A push button filled with one colour whose caption wraps onto several lines when the button is
-// too narrow for it, as the test window's tall side buttons need.
+class QPainter;
+
+// A push button filled flat with one colour (no style gradient), whose caption wraps onto several
+// lines when the button is too narrow for it, as the test window's tall side buttons need. A
+// checkable one stays pressed in while checked.
 class PulsanteColorato : public QPushButton {
 public:
     PulsanteColorato(const QString& testo, const QColor& colore, QWidget* parent);
@@ -19,3 +22,6 @@ protected:
 private:
     QColor m_colore;
 };
+
+// The dotted focus frame of a button face drawn by hand, `margine` pixels inside its edge.
+void DisegnaFocus(QPainter& painter, const QWidget& widget, int margine, const QColor& sfondo);

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,6 +44,20 @@ void ImpostaTesto(QLabel* etichetta, const QString& testo) {
     etichetta->adjustSize();
 }
 
+// The clock keeps its design size while its text fits the side column; a limit of many hours takes
+// a smaller size, so that the seconds always show.
+void AdattaAllaLarghezza(QLabel* etichetta, double punti, int larghezza) {
+    constexpr double PuntiMinimi = 6;
+    QFont font = etichetta->font();
+    font.setPointSizeF(punti);
+    while (font.pointSizeF() > PuntiMinimi &&
+           QFontMetrics(font).horizontalAdvance(etichetta->text()) > larghezza)
+        font.setPointSizeF(std::max(PuntiMinimi, font.pointSizeF() - 0.75));
+    if (font != etichetta->font())
+        etichetta->setFont(font);
+    etichetta->adjustSize();
+}
+
 } // namespace
 
 void frmMain::SetMostraRiscontro(std::function<void(frmMessage&)> mostra) {
@@ -63,8 +78,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent, Qt::Window) {
 frmMain::~frmMain() = default;
 
 void frmMain::Apri() {
-    showMaximized();
+    // The window shows once the test is on it, so a message the start raises (a cancelled question,
+    // the statistics file) never has a half-built window behind it.
     Form_Load();
+    if (!m_chiusa)
+        showMaximized();
 }
 
 void frmMain::Form_Load() {
@@ -281,7 +299,8 @@ void frmMain::timCountDown_Timer() {
 }
 
 void frmMain::MostraTempo(bool iniziale) {
-    ImpostaTesto(m_lbTempo, m_conto.Testo());
+    m_lbTempo->setText(m_conto.Testo());
+    AdattaAllaLarghezza(m_lbTempo, PuntiTempo, m_picSide->width() - m_lbTempo->x());
     if (!iniziale && m_conto.Scaduto()) {
         m_timCountDown->stop(); // the clock stays at 00:00:00; the test goes on
         MostraAvviso(TestRunner::AvvisoTempoScaduto());

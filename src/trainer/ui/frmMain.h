@@ -26,6 +26,8 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     static constexpr int NumeroBox = 5;
+    // Design size of the clock's font.
+    static constexpr double PuntiTempo = 18.75;
 
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;

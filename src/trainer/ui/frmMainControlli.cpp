@@ -80,7 +80,7 @@ void frmMain::CreaColonnaSinistra() {
     CreaStatisticheQuesito();
     m_lbHdrTempo = NuovaEtichetta(m_picSide, "lbHdrTempo", QStringLiteral("TEMPO"),
                                   MakeFont(Arial, 9.75, true, true), RGB(255, 240, 240), 0, 990);
-    m_lbTempo = NuovaEtichetta(m_picSide, "lbTempo", QString(), MakeFont(Arial, 18.75, true),
+    m_lbTempo = NuovaEtichetta(m_picSide, "lbTempo", QString(), MakeFont(Arial, PuntiTempo, true),
                                RGB(255, 255, 255), 0, 1200);
     const QFont fontPulsanti = MakeFont(QStringLiteral("MS Sans Serif"), 8.25);
     m_cmdSalva = NuovoPulsante(m_picSide, "cmdSalva", QStringLiteral("Registra sessione"), RGB(255, 192, 192),

@@ -13,6 +13,7 @@
 #include "trainer/ModRipasso.h"
 #include "trainer/ModSessione.h"
 #include "trainer/NumeroDigitato.h"
+#include "trainer/StatisticheNonAccessibili.h"
 #include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
@@ -87,6 +88,10 @@ frmStart::frmStart(QWidget* parent)
 }
 
 frmStart::~frmStart() = default;
+
+void frmStart::Apri() {
+    (new frmStart)->show();
+}
 
 void frmStart::Form_Load() {
     m_primaAttivazione = true;
@@ -205,7 +210,10 @@ void frmStart::CaricaImpostazioni() {
     const auto ordine = InteroDigitato(leggi("Ordine", "0"));
     if (ordine && *ordine >= 0 && *ordine < m_cbOrdine->count())
         m_cbOrdine->setCurrentIndex(*ordine);
-    m_txtNumeroIniziale->setText(leggi("IDIniziale", "1"));
+    const QString numeroIniziale = leggi("IDIniziale", "1");
+    m_txtNumeroIniziale->setMaxLength(
+        std::max(CaratteriNumeroIniziale, static_cast<int>(numeroIniziale.size())));
+    m_txtNumeroIniziale->setText(numeroIniziale);
 
     const auto flag = [&](QCheckBox* box, const char* key, const char* def) {
         box->setChecked(true);
@@ -335,12 +343,19 @@ void frmStart::AvviaTest(bool stampa) {
 // The assembly under the progress window, then the test window or the print hand-off.
 void frmStart::AssemblaEApri(bool stampa) {
     m_messaggioEstrazione.clear();
+    m_avvisoStatistiche.reset();
     if (!EseguiProcessoModale(*this, this).riuscito)
         gQuesiti.reset(); // a half-done assembly is no test
     gQuesitoIniziale = -1;
     gEsatteIniziali = 0;
     m_nonSalvare = false;
 
+    if (m_avvisoStatistiche) {
+        // The cause is the file: no word about filters that found nothing.
+        MostraAvviso(*m_avvisoStatistiche);
+        RiavviaFinestra();
+        return;
+    }
     if (!m_messaggioEstrazione.isEmpty())
         MostraAvviso(AvvisoEstrazione(m_messaggioEstrazione));
     if (!gQuesiti || gQuesiti->Count() == 0) {
@@ -362,10 +377,14 @@ void frmStart::AssemblaEApri(bool stampa) {
 void frmStart::Execute() {
     // Whatever an earlier test or print left must not pass for this assembly's result.
     gQuesiti.reset();
-    if (m_ripasso)
-        EseguiRipasso();
-    else
-        EseguiAssemblaggio(&m_messaggioEstrazione);
+    try {
+        if (m_ripasso)
+            EseguiRipasso();
+        else
+            EseguiAssemblaggio(&m_messaggioEstrazione);
+    } catch (const StatisticheNonAccessibili& e) {
+        m_avvisoStatistiche = StatisticheNonAccessibili::AvvisoPer(e.Percorso());
+    }
 }
 
 void frmStart::RiavviaFinestra() {
@@ -426,8 +445,7 @@ void frmStart::timRestarter_Timer() {
     if (!m_nonSalvare)
         SalvaImpostazioni();
     m_nonSalvare = true;
-    auto* nuova = new frmStart;
-    nuova->show();
+    Apri();
     close();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "trainer/Avviso.h"
 #include "trainer/IModalProcess.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -22,10 +24,12 @@ class frmStart : public QWidget, public IModalProcess {
 public:
     static inline const QString AppSettings = QStringLiteral("ProvAlto");
     static inline const QString SezioneSettings = QStringLiteral("KAP44");
-    static inline const QString TuttiGliArgomenti = QStringLiteral("TUTTI GLI ARGOMENTI");
 
     explicit frmStart(QWidget* parent = nullptr);
     ~frmStart() override;
+
+    // A new set-up window on screen.
+    static void Apri();
 
     // IModalProcess: the assembly of the test (log line, then the assembly).
     QString WindowText() const override { return QStringLiteral("Estrazione quesiti in corso..."); }
@@ -40,6 +44,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Characters the start-number field takes by typing.
+    static constexpr int CaratteriNumeroIniziale = 5;
+
     void CreaControlli();
     void CreaIntestazione();
     void CreaSceltaTest();
@@ -96,7 +103,8 @@ private:
     QTimer* m_timRestarter = nullptr;
     QTimer* m_timLanciaStampa = nullptr;
 
-    QString m_messaggioEstrazione; // a drawing failure reported by the last assembly
+    QString m_messaggioEstrazione;             // a drawing failure reported by the last assembly
+    std::optional<Avviso> m_avvisoStatistiche; // the last assembly found the statistics file unusable
     bool m_primaAttivazione = true;
     bool m_nonSalvare = false;
     bool m_ripasso = false; // the next assembly is today's spaced review

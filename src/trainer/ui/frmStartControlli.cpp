@@ -1,6 +1,8 @@
 // The set-up window's controls, placed in twips as the window was drawn.
 #include "frmStart.h"
 
+#include "CasellaGrafica.h"
+#include "PulsanteColorato.h"
 #include "bank/Edizione.h"
 #include "ui/WindowMetrics.h"
 
@@ -38,9 +40,10 @@ QLabel* Etichetta(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
+// Graphical-style buttons: filled flat with their colour, as the style's gradient would wash it out.
 QPushButton* Pulsante(QWidget* parent, const char* name, const QString& text, const QFont& font,
                       const QColor& colour, int left, int top, int width, int height) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new PulsanteColorato(text, colour, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     SetButtonColour(button, colour);
@@ -173,7 +176,12 @@ void frmStart::CreaSceltaTest() {
     m_lbHdrNumeroIniziale = Etichetta(this, "lbHdrNumeroIniziale",
                                       QStringLiteral("A partire dal quesito N.:"), arial9, Bianco, 180, 3630);
     m_txtNumeroIniziale = Campo(this, "txtNumeroIniziale", 2250, 3570, 1485, 345);
-    m_txtNumeroIniziale->setMaxLength(5);
+    m_txtNumeroIniziale->setMaxLength(CaratteriNumeroIniziale);
+    // A stored number longer than typing allows is shown whole (CaricaImpostazioni); the limit then
+    // follows the text down as it is shortened, and never lets it grow.
+    connect(m_txtNumeroIniziale, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        m_txtNumeroIniziale->setMaxLength(std::max(CaratteriNumeroIniziale, static_cast<int>(testo.size())));
+    });
 
     m_ckDontMixAnswers =
         Casella(this, "ckDontMixAnswers",
@@ -187,11 +195,9 @@ void frmStart::CreaSceltaTest() {
 void frmStart::CreaTempoMassimo() {
     Etichetta(this, "Label2", QStringLiteral("Tempo massimo:"), MakeFont(QStringLiteral("Tahoma"), 14.25),
               GialloChiaro, 690, 5160);
-    m_ckAbilitaTempo = new QCheckBox(this);
+    m_ckAbilitaTempo = new CasellaGrafica(this);
     m_ckAbilitaTempo->setObjectName(QStringLiteral("ckAbilitaTempo"));
     PlaceTwips(m_ckAbilitaTempo, 210, 5175, 375, 375);
-    // A large box of its own, as the button-like control it stands for.
-    m_ckAbilitaTempo->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 19px; height: 19px; }"));
     connect(m_ckAbilitaTempo, &QCheckBox::toggled, this, [this](bool on) { m_picBack->setVisible(on); });
 
     m_picBack = new QWidget(this);

@@ -1,15 +1,17 @@
 #include "frmStatistiche.h"
 
 #include "ApriProgressi.h"
+#include "MostraAvviso.h"
 #include "bank/AppPaths.h"
 #include "bank/ModEncoding.h"
 #include "bank/ProgramFolder.h"
 #include "frmCorreggiStampa.h"
 #include "frmModal.h"
-#include "frmStart.h"
 #include "trainer/Avviso.h"
+#include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
 #include "trainer/ModStatistiche.h"
+#include "trainer/StatisticheNonAccessibili.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
 #include "ui/WindowMetrics.h"
@@ -176,6 +178,15 @@ void frmStatistiche::Form_Activate() {
 
 void frmStatistiche::Riempi() {
     EseguiProcessoModale(*this, this);
+    MostraProblemaStatistiche();
+}
+
+// A statistics file that cannot be read or written is named once per window.
+void frmStatistiche::MostraProblemaStatistiche() {
+    if (!m_problemaStatistiche || m_problemaMostrato)
+        return;
+    m_problemaMostrato = true;
+    MostraAvviso(*m_problemaStatistiche);
 }
 
 void frmStatistiche::CaricaArgomenti() {
@@ -187,7 +198,7 @@ void frmStatistiche::CaricaArgomenti() {
     } catch (const std::exception&) {
         // An unreadable bank offers only the whole-bank row.
     }
-    m_cbArgomenti->addItem(frmStart::TuttiGliArgomenti);
+    m_cbArgomenti->addItem(TuttiGliArgomenti);
     m_cbArgomenti->setCurrentIndex(0);
     if (documento.Argomenti().Count() >= 2) {
         for (const auto& argomento : documento.Argomenti()) {
@@ -206,9 +217,11 @@ QString frmStatistiche::FormattaNumero(qint32 numero) {
 void frmStatistiche::CaricaLista() {
     // Nothing is created when the file is missing: the list then shows zero counts.
     m_recordBase = std::make_shared<cRecordBase>();
+    m_problemaStatistiche.reset();
     try {
-        m_recordBase->OpenExisting(AppPaths::WritableFile(NomeFileStatistiche()));
-    } catch (const std::exception&) {
+        m_recordBase = ModStatistiche::ApriEsistente(PercorsoStatistiche());
+    } catch (const StatisticheNonAccessibili& e) {
+        m_problemaStatistiche = StatisticheNonAccessibili::AvvisoPer(e.Percorso());
     }
     m_documento = std::make_shared<cDocumento>();
     try {
@@ -305,28 +318,29 @@ bool frmStatistiche::Conferma(const QString& inizio) {
 }
 
 void frmStatistiche::cmdAzzera_Click() {
-    if (!Conferma(QStringLiteral("Vuoi davvero azzerare tutte le statistiche di ")))
-        return;
-    if (m_recordBase && m_recordBase->Initialized() && m_quesiti) {
-        try {
-            ModStatistiche::AzzeraStatistiche(*m_recordBase, *m_quesiti);
-        } catch (const std::exception&) {
-            // The refilled list shows what the file holds.
-        }
-    }
-    Riempi();
+    if (Conferma(QStringLiteral("Vuoi davvero azzerare tutte le statistiche di ")))
+        Azzera(ModStatistiche::AzzeraStatistiche);
 }
 
 void frmStatistiche::cmdAzzeraRispErrate_Click() {
-    if (!Conferma(QStringLiteral(
+    if (Conferma(QStringLiteral(
             "Vuoi davvero azzerare l'elenco delle domande a cui hai risposto in maniera errata di ")))
-        return;
+        Azzera(ModStatistiche::AzzeraRisposteErrate);
+}
+
+// A reset over the listed questions, then the list again. A file that is there but cannot be read
+// or written is named once more: the reset did not happen.
+void frmStatistiche::Azzera(void (*azzeramento)(cRecordBase&, const cQuesiti&)) {
     if (m_recordBase && m_recordBase->Initialized() && m_quesiti) {
         try {
-            ModStatistiche::AzzeraRisposteErrate(*m_recordBase, *m_quesiti);
+            azzeramento(*m_recordBase, *m_quesiti);
+        } catch (const StatisticheNonAccessibili& e) {
+            MostraAvviso(StatisticheNonAccessibili::AvvisoPer(e.Percorso()));
         } catch (const std::exception&) {
             // The refilled list shows what the file holds.
         }
+    } else if (m_problemaStatistiche) {
+        MostraAvviso(*m_problemaStatistiche);
     }
     Riempi();
 }

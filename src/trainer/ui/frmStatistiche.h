@@ -3,10 +3,12 @@
 #include "bank/cDocumento.h"
 #include "bank/cQuesiti.h"
 #include "bank/cRecordBase.h"
+#include "trainer/Avviso.h"
 #include "trainer/IModalProcess.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QPushButton;
@@ -45,8 +47,10 @@ private:
     void cmdAzzera_Click();
     void cmdAzzeraRispErrate_Click();
     void cmdCorreggiStampa_Click();
+    void Azzera(void (*azzeramento)(cRecordBase&, const cQuesiti&));
     bool Conferma(const QString& inizio);
     void Riempi();
+    void MostraProblemaStatistiche();
 
     QComboBox* m_cbArgomenti = nullptr;
     QTreeWidget* m_lvDomande = nullptr;
@@ -61,4 +65,6 @@ private:
     QuesitiPtr m_quesiti;
     int m_chiave = -1;
     Qt::SortOrder m_direzione = Qt::AscendingOrder;
+    std::optional<Avviso> m_problemaStatistiche; // the file is there but cannot be opened
+    bool m_problemaMostrato = false;
 };

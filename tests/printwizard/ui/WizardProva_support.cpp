@@ -67,7 +67,7 @@ QString WizardProva::Prepara(int domande, const QList<int>& codici) {
 frmMain* WizardProva::Avvia(const QString& commandLine) {
     if (!AvviaFogliatore(commandLine))
         return nullptr;
-    return gWizard;
+    return dynamic_cast<frmMain*>(gWizard);
 }
 
 frmMain* WizardProva::AvviaFinoAllIntroduzione(const QString& commandLine) {

@@ -2,6 +2,7 @@
 
 #include "FinestreAperte.h"
 #include "trainer/ModGlobal.h"
+#include "trainer/ui/ApriSetup.h"
 #include "trainer/ui/frmStart.h"
 #include "util/SettingsStore.h"
 
@@ -20,12 +21,14 @@ void FinestreProva::SetUp() {
         m_quesitiAlTest = gQuesiti ? gQuesiti->Count() : -1;
     });
     frmStart::SetTerminaProgramma([this] { ++m_terminazioni; });
+    SetApriSetup(&frmStart::Apri); // as the program's start does
 }
 
 void FinestreProva::TearDown() {
     ChiudiTutto();
     frmStart::SetApriTestRunner({});
     frmStart::SetTerminaProgramma({});
+    SetApriSetup({});
     SetDialogService(m_dialoghiPrecedenti);
     m_banca.reset();
 }

@@ -420,8 +420,7 @@ TEST_F(frmMainTest, ClosedStatisticsFileIsReportedOnceAndTheTestGoesOn) {
     gRecordBase->CloseRecordBase();
     Apri();
     ASSERT_EQ(m_dialoghi->Messages().size(), 1u);
-    EXPECT_TRUE(UltimoMessaggio().startsWith(
-        QStringLiteral("Errore inaspettato nell'aggiornamento delle statistiche: ")));
+    EXPECT_TRUE(UltimoMessaggio().startsWith(QStringLiteral("Il file delle statistiche \"")));
     Tasto(TastoGiusto());
     Tasto(TastoGiusto());
     EXPECT_EQ(m_dialoghi->Messages().size(), 1u);

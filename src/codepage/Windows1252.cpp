@@ -1,4 +1,4 @@
-#include "CVAnsi.h"
+#include "Windows1252.h"
 
 #include <array>
 
@@ -10,18 +10,26 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char ByteOf(char16_t c) {
+// The byte of a character, or -1.
+int Byte(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+        return c;
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+            return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+bool IsAscii(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
 
-namespace CVAnsi {
+namespace Windows1252 {
 
 QChar CharOf(unsigned char code) {
     if (code >= 0x80 && code <= 0x9F)
@@ -29,7 +37,18 @@ QChar CharOf(unsigned char code) {
     return QChar(static_cast<char16_t>(code));
 }
 
+bool Holds(QChar c) {
+    return Byte(c.unicode()) >= 0;
+}
+
+char ByteOf(QChar c) {
+    const int byte = Byte(c.unicode());
+    return byte >= 0 ? static_cast<char>(byte) : '?';
+}
+
 QString FromAnsi(const char* data, qsizetype size) {
+    if (IsAscii(data, size))
+        return QString::fromLatin1(data, size);
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
     for (qsizetype i = 0; i < size; ++i)
@@ -49,9 +68,9 @@ QByteArray ToAnsi(const QString& text) {
         // A character outside the basic plane is one '?', not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        bytes.append(ByteOf(c.unicode()));
+        bytes.append(ByteOf(c));
     }
     return bytes;
 }
 
-} // namespace CVAnsi
+} // namespace Windows1252
