@@ -60,7 +60,7 @@ public:
     static Avviso AvvisoAnnullato(const cQuesito& quesito);
     static Avviso AvvisoRispostaCorretta(const cQuesito& quesito);
     static Avviso AvvisoTempoScaduto();
-    static QChar Lettera(qint32 risposta); // 1 = "A"
+    static QChar Lettera(qint32 risposta); // 1 = "A"; "?" outside 1 to 26
 
     // The first failure of the statistics file in this test, handed out once. A record that cannot
     // be read is shown as zeros and never written back, so a failure never overwrites good counts.
