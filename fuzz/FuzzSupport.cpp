@@ -13,7 +13,8 @@
 
 namespace {
 
-std::unique_ptr<QCoreApplication> gApp;
+// Never destroyed: at exit Qt's own globals go first, and the application's destructor would crash.
+QCoreApplication* gApp = nullptr;
 std::unique_ptr<QTemporaryDir> gCartella;
 
 } // namespace
@@ -26,7 +27,7 @@ void Inizializza() {
     static int argc = 1;
     static char nome[] = "fuzz";
     static char* argv[] = {nome, nullptr};
-    gApp = std::make_unique<QCoreApplication>(argc, argv);
+    gApp = new QCoreApplication(argc, argv);
     gCartella = std::make_unique<QTemporaryDir>();
     if (!gCartella->isValid())
         std::abort();
