@@ -1,11 +1,12 @@
 // The data file as the programs use it: loaded, every text decoded by the display getters (both
-// variants), the answers shuffled with the file's own answer count and the serialised form taken
-// back.
+// variants), the correct answer shown as a letter as the test window does, the answers shuffled with
+// the file's own answer count and the serialised form taken back.
 #include "FuzzSupport.h"
 #include "bank/BankErrors.h"
 #include "bank/BankVariant.h"
 #include "bank/ModRandom.h"
 #include "bank/cDocumento.h"
+#include "trainer/TestRunner.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FuzzSupport::Inizializza();
@@ -20,6 +21,8 @@ void Mostra(const cQuesito& quesito, int numRisposte) {
     quesito.VisualNote();
     for (int lettera = 1; lettera <= numRisposte && lettera <= 5; ++lettera)
         quesito.VisualRisposta(lettera);
+    TestRunner::AvvisoRispostaCorretta(quesito);
+    TestRunner::AvvisoAnnullato(quesito);
 }
 
 } // namespace
