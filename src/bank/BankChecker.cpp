@@ -5,7 +5,6 @@
 #include "ModEncoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -58,9 +57,7 @@ bool BankChecker::Check(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QFileInfo(path).isDir()   ? QStringLiteral("è una cartella")
-                     : QFileInfo::exists(path) ? QStringLiteral("file non leggibile")
-                                               : QStringLiteral("file inesistente");
+            *error = file.errorString();
         return false;
     }
     const QByteArray bytes = file.readAll();

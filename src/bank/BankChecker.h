@@ -15,8 +15,7 @@ public:
     // expectedTopics: the number of topics the bank must have; 0 = any.
     explicit BankChecker(int expectedTopics);
 
-    // False (with *error set to an Italian reason) when the file cannot be read; problems of its
-    // content are not errors.
+    // False (with *error set) when the file cannot be read; problems of its content are not errors.
     bool Check(const QString& path, QString* error = nullptr);
 
     // "riga N: ..." in line order, then the problems of the whole bank.

@@ -109,9 +109,9 @@ int BankTool::Check(const QStringList& args) {
     if (rest.size() != 1)
         return Fail(QStringLiteral("check richiede un nome di file; provare --help"));
     BankChecker checker(expectedTopics);
-    QString error;
-    if (!checker.Check(rest.first(), &error))
-        return Fail(QStringLiteral("impossibile leggere %1: %2").arg(rest.first(), error));
+    if (!checker.Check(rest.first()))
+        return Fail(
+            QStringLiteral("impossibile leggere %1: %2").arg(rest.first(), ReadFailure(rest.first())));
     const QStringList problems = checker.Problems();
     for (const QString& problem : problems)
         *m_out << problem << '\n';
