@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Provalto needs to build and run; with --for-tests also what the tests
-# use as real peers (LibreOffice reads the built documents). Works as root or through sudo.
+# use as real peers (LibreOffice reads the built documents), with --for-fuzz what scripts/fuzz.sh
+# needs. Works as root or through sudo.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -14,6 +15,10 @@ if [ "${1:-}" = "--for-tests" ]; then
     # LibreOffice reads the built documents; openssl makes the https test's certificate; w3m is the
     # converter benchmark's yardstick.
     packages+=(libreoffice-writer-nogui openssl w3m)
+fi
+if [ "${1:-}" = "--for-fuzz" ]; then
+    # scripts/fuzz.sh: clang 14 with libFuzzer and the sanitizers' run-time.
+    packages+=(clang-14 libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

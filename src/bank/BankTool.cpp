@@ -5,24 +5,48 @@
 #include "Edizione.h"
 #include "ModEncoding.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
+
 const QLatin1String kProgram("provalto-bank");
+
+// Why a file cannot be read, in the user's words (the system's own texts are not Italian).
+QString ReadFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("file inesistente");
+    if (info.isDir())
+        return QStringLiteral("è una cartella");
+    return QStringLiteral("file non leggibile");
 }
+
+QString WriteFailure(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("la cartella %1 non esiste").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("la cartella %1 non è scrivibile").arg(folder.filePath());
+    if (QFileInfo(path).isDir())
+        return QStringLiteral("è una cartella");
+    return QStringLiteral("errore di scrittura (disco pieno?)");
+}
+
+} // namespace
 
 QString BankTool::Usage() {
     return QStringLiteral(
-               "Usage:\n"
-               "  provalto-bank encode PLAIN DATA   prepare a data file from a plain bank file\n"
-               "  provalto-bank decode DATA PLAIN   turn a data file back into a plain bank file\n"
+               "Uso:\n"
+               "  provalto-bank encode CHIARO DATI   prepara un file dati da una banca in chiaro\n"
+               "  provalto-bank decode DATI CHIARO   riporta un file dati a una banca in chiaro\n"
                "  provalto-bank check [--topics N] FILE\n"
-               "                                    list the problems of a plain or encoded bank and sum it "
-               "up;\n"
-               "                                    N is the number of topics expected (default %1, 0 = "
-               "any)\n"
-               "  provalto-bank --help              show this help\n"
-               "Exit status: 0 on success, 1 on bad input, an unreadable file or a problem found by check.\n")
+               "                                     elenca per riga i problemi di una banca (in chiaro o\n"
+               "                                     codificata) e la riassume; N è il numero di argomenti\n"
+               "                                     atteso (predefinito %1, 0 = qualsiasi). Righe vuote e\n"
+               "                                     commenti (#, ;, ', //) non sono problemi\n"
+               "  provalto-bank --help               mostra questo aiuto\n"
+               "Stato di uscita: 0 se tutto va bene, 1 per argomenti errati, un file illeggibile, un testo\n"
+               "che non sta su una riga (decode) o un problema trovato da check.\n")
         .arg(Edizione::NumeroArgomentiEdizione);
 }
 
@@ -30,7 +54,7 @@ int BankTool::Run(const QStringList& args, QTextStream& out, QTextStream& err) {
     m_out = &out;
     m_err = &err;
     if (args.isEmpty())
-        return Fail(QStringLiteral("no command given; try --help"));
+        return Fail(QStringLiteral("nessun comando; provare --help"));
     const QString command = args.first();
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
@@ -44,24 +68,32 @@ int BankTool::Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         return Convert(args.mid(1), false);
     if (command == QLatin1String("check"))
         return Check(args.mid(1));
-    return Fail(QStringLiteral("unknown command \"%1\"; try --help").arg(command));
+    return Fail(QStringLiteral("comando sconosciuto \"%1\"; provare --help").arg(command));
 }
 
 int BankTool::Convert(const QStringList& args, bool encode) {
     const QString name = encode ? QStringLiteral("encode") : QStringLiteral("decode");
     if (args.size() != 2)
-        return Fail(QStringLiteral("%1 needs two file names; try --help").arg(name));
+        return Fail(QStringLiteral("%1 richiede due nomi di file; provare --help").arg(name));
     QStringList lines;
     if (!AnsiText::ReadLines(args.at(0), lines))
-        return Fail(QStringLiteral("cannot read %1: %2")
-                        .arg(args.at(0), QFile(args.at(0)).exists() ? QStringLiteral("not readable")
-                                                                    : QStringLiteral("no such file")));
-    for (QString& line : lines)
-        line = encode ? ModEncoding::EncodeBankLine(line) : ModEncoding::DecodeBankLine(line);
-    QString error;
-    if (!AnsiText::WriteLinesAtomic(args.at(1), lines, &error))
-        return Fail(QStringLiteral("cannot write %1: %2").arg(args.at(1), error));
-    return 0;
+        return Fail(QStringLiteral("impossibile leggere %1: %2").arg(args.at(0), ReadFailure(args.at(0))));
+    QStringList keptEncoded;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString& line = lines[i];
+        bool lineBreak = false;
+        line = encode ? ModEncoding::EncodeBankLine(line) : ModEncoding::DecodeBankLine(line, &lineBreak);
+        if (lineBreak)
+            keptEncoded << QStringLiteral("riga %1: il testo decodificato contiene un a capo (CR o LF); "
+                                          "resta codificato")
+                               .arg(i + 1);
+    }
+    if (!AnsiText::WriteLinesAtomic(args.at(1), lines))
+        return Fail(QStringLiteral("impossibile scrivere %1: %2").arg(args.at(1), WriteFailure(args.at(1))));
+    for (const QString& message : keptEncoded)
+        *m_err << kProgram << ": " << message << '\n';
+    m_err->flush();
+    return keptEncoded.isEmpty() ? 0 : 1;
 }
 
 int BankTool::Check(const QStringList& args) {
@@ -71,21 +103,23 @@ int BankTool::Check(const QStringList& args) {
         bool ok = false;
         expectedTopics = rest.at(1).toInt(&ok);
         if (!ok || expectedTopics < 0)
-            return Fail(QStringLiteral("--topics needs a number of 0 or more"));
+            return Fail(QStringLiteral("--topics richiede un numero maggiore o uguale a 0"));
         rest = rest.mid(2);
     }
     if (rest.size() != 1)
-        return Fail(QStringLiteral("check needs one file name; try --help"));
+        return Fail(QStringLiteral("check richiede un nome di file; provare --help"));
     BankChecker checker(expectedTopics);
-    QString error;
-    if (!checker.Check(rest.first(), &error))
-        return Fail(QStringLiteral("cannot read %1: %2").arg(rest.first(), error));
-    for (const QString& problem : checker.Problems())
+    if (!checker.Check(rest.first()))
+        return Fail(
+            QStringLiteral("impossibile leggere %1: %2").arg(rest.first(), ReadFailure(rest.first())));
+    const QStringList problems = checker.Problems();
+    for (const QString& problem : problems)
         *m_out << problem << '\n';
     for (const QString& line : checker.Summary())
         *m_out << line << '\n';
-    const auto n = checker.Problems().size();
-    *m_out << (n == 0 ? QStringLiteral("No problems found.") : QStringLiteral("Problems found: %1").arg(n))
+    const auto n = problems.size();
+    *m_out << (n == 0 ? QStringLiteral("Nessun problema trovato.")
+                      : QStringLiteral("Problemi trovati: %1").arg(n))
            << '\n';
     m_out->flush();
     return n == 0 ? 0 : 1;

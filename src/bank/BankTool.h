@@ -9,7 +9,8 @@
 class BankTool {
 public:
     // args: the arguments after the program name. Returns the exit status: 0 on success, 1 on bad
-    // input, an unreadable file or (check) any problem found.
+    // input, an unreadable file, (decode) a value whose decoding would break its line, which is
+    // then written still encoded, or (check) any problem found. Messages are Italian.
     int Run(const QStringList& args, QTextStream& out, QTextStream& err);
 
     static QString Usage();

@@ -111,13 +111,24 @@ QString EncodeBankLine(const QString& line) {
     return line.left(3) + QString::fromLatin1(EncodeText(line.mid(3), false));
 }
 
-QString DecodeBankLine(const QString& line) {
+bool HasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+QString DecodeBankLine(const QString& line, bool* lineBreak) {
+    if (lineBreak)
+        *lineBreak = false;
     if (!IsBankTextTag(line))
         return line;
     const QByteArray value = line.mid(3).toLatin1();
     if (!IsEncodedText(value) || line.mid(3) != QString::fromLatin1(value))
         return line;
     QString text = DecodeText(value);
+    if (HasLineBreak(text)) {
+        if (lineBreak)
+            *lineBreak = true;
+        return line;
+    }
     // The encoder fills the last group with up to two spaces; take them off again.
     for (int i = 0; i < 2 && text.endsWith(QLatin1Char(' ')); ++i)
         text.chop(1);

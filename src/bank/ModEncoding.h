@@ -19,6 +19,10 @@ bool IsEncodedText(QByteArrayView text);
 QString EncodeBankLine(const QString& line);
 // The inverse, for reading a data file back as plain text: the value is decoded only when it is a
 // valid encoded text, and up to two trailing spaces (the filling of the last group) are removed.
-QString DecodeBankLine(const QString& line);
+// A value whose decoding holds a CR or LF stays encoded, so that one value never becomes several
+// lines; *lineBreak (when given) tells that this happened.
+QString DecodeBankLine(const QString& line, bool* lineBreak = nullptr);
+// True when a decoded value holds a CR or LF and so cannot stand on one line of a bank file.
+bool HasLineBreak(const QString& text);
 
 } // namespace ModEncoding

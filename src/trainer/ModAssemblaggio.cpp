@@ -13,6 +13,8 @@
 #include "bank/cMISorter.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -44,8 +46,10 @@ QuesitiPtr OrdineGazzetta(const QuesitiPtr& quesiti) {
         qint32 ultimoID = 0;
         gDocumento->GetRangePerArgomento(gDocumento->Argomenti().Item(gIndiceArgomento), primoID, ultimoID);
         // A start number below the topic's first official number counts as a position in the topic.
+        // Official numbers come from the bank file: the sum stops at the largest number.
         if (gIDIniziale < primoID)
-            gIDIniziale = gIDIniziale + primoID - 1;
+            gIDIniziale = static_cast<qint32>(
+                std::min<qint64>(qint64(gIDIniziale) + primoID - 1, std::numeric_limits<qint32>::max()));
     }
     return quesiti->GetRangeGazzetta(gIDIniziale, 0);
 }

@@ -73,7 +73,7 @@ cRecordSpec TestRunner::MostraQuesito(int posizione, bool ripresa) {
             prima = *record;
             if (!ripresa) {
                 cRecordSpec dopo = *record;
-                ++dopo.nVisualizzate;
+                cRecordSpec::Aumenta(dopo.nVisualizzate);
                 ScriviRecord(quesito->Codice, dopo);
             }
         }
@@ -94,10 +94,10 @@ EsitoRisposta TestRunner::Rispondi(int indice) {
         ++m_numEsatte;
     if (auto record = LeggiRecord(quesito->Codice)) {
         if (esatta) {
-            ++record->nEsatte;
+            cRecordSpec::Aumenta(record->nEsatte);
         } else {
             record->bnUltimoEsito = 2;
-            ++record->nSbagliate;
+            cRecordSpec::Aumenta(record->nSbagliate);
         }
         ScriviRecord(quesito->Codice, *record);
     }
@@ -192,7 +192,8 @@ Avviso TestRunner::AvvisoTempoScaduto() {
 }
 
 QChar TestRunner::Lettera(qint32 risposta) {
-    return QChar(u'A' + risposta - 1);
+    // The number comes from the bank file: anything that is no letter shows as "?".
+    return risposta >= 1 && risposta <= 26 ? QChar(u'A' + risposta - 1) : QLatin1Char('?');
 }
 
 std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {

@@ -72,7 +72,7 @@ public:
     static Avviso AvvisoAnnullato(const cQuesito& quesito);
     static Avviso AvvisoRispostaCorretta(const cQuesito& quesito);
     static Avviso AvvisoTempoScaduto();
-    static QChar Lettera(qint32 risposta); // 1 = "A"
+    static QChar Lettera(qint32 risposta); // 1 = "A"; "?" outside 1 to 26
 
     // The first failure of the statistics file in this test, handed out once: a file that cannot be
     // opened, read or written is named. A record that cannot be read is shown as zeros and never

@@ -123,3 +123,15 @@ TEST(ModEncoding, BankLinesEncodeTextTagsOnly) {
     // A value that is not an encoded text is left as it is rather than turned into garbage.
     EXPECT_EQ(DecodeBankLine(QStringLiteral("QD:Testo in chiaro")), QStringLiteral("QD:Testo in chiaro"));
 }
+
+TEST(ModEncoding, DecodedBankLinesNeverBreakIntoSeveralLines) {
+    for (const QString& text : {QStringLiteral("a\nb"), QStringLiteral("a\r\nb"), QStringLiteral("fine\r")}) {
+        const QString line = EncodeBankLine("QD:" + text);
+        bool lineBreak = false;
+        EXPECT_EQ(DecodeBankLine(line, &lineBreak), line);
+        EXPECT_TRUE(lineBreak);
+    }
+    bool lineBreak = true;
+    EXPECT_EQ(DecodeBankLine(EncodeBankLine("R1:una riga"), &lineBreak), "R1:una riga");
+    EXPECT_FALSE(lineBreak);
+}

@@ -1,6 +1,8 @@
 #include "BancaProva.h"
 
+#include "bank/AnsiText.h"
 #include "bank/BankErrors.h"
+#include "bank/ModEncoding.h"
 #include "bank/ModRandom.h"
 #include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 namespace {
@@ -135,6 +138,31 @@ TEST(Assemblaggio, WrongAnswersOnlyWithoutMarksIsEmpty) {
     BancaProva banca;
     gOrdine = 4;
     EXPECT_TRUE(Assembla().isEmpty());
+    ASSERT_TRUE(gQuesiti);
+    EXPECT_EQ(gQuesiti->Count(), 0);
+}
+
+// The start number counts from the topic's first official number, which the bank file gives: the sum
+// stops at the largest number instead of wrapping round to the whole topic.
+TEST(Assemblaggio, StartNumberPastTheLargestOfficialNumberStopsThere) {
+    BancaProva banca;
+    QStringList righe;
+    for (int t = 1; t <= 6; ++t)
+        righe << QStringLiteral("AM:Argomento %1").arg(t);
+    righe << "QI:2147483600,1,1,1"
+          << "QD:Domanda"
+          << "R1:a"
+          << "R2:b"
+          << "R3:c"
+          << "R4:d";
+    for (QString& riga : righe)
+        riga = ModEncoding::EncodeBankLine(riga);
+    ASSERT_TRUE(AnsiText::WriteLinesAtomic(banca.Percorso("kap44b.dat"), righe));
+    gOrdine = 3;
+    gIndiceArgomento = 1;
+    gIDIniziale = 100;
+    Assembla();
+    EXPECT_EQ(gIDIniziale, std::numeric_limits<qint32>::max());
     ASSERT_TRUE(gQuesiti);
     EXPECT_EQ(gQuesiti->Count(), 0);
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -208,6 +209,42 @@ TEST_F(TestRunnerTest, Texts) {
     EXPECT_EQ(TestRunner::AvvisoTempoScaduto().testo, QStringLiteral("\r\n!!! TEMPO SCADUTO !!!\r\n \r\n"));
     EXPECT_EQ(TestRunner::AvvisoTempoScaduto().titolo, QStringLiteral("Attenzione!"));
     EXPECT_EQ(TestRunner::AvvisoTempoScaduto().icona, Avviso::Icona::Errore);
+}
+
+TEST_F(TestRunnerTest, CountersAtTheirLargestValueStayThere) {
+    constexpr qint32 kMassimo = std::numeric_limits<qint32>::max();
+    Prepara(2);
+    for (int codice = 1; codice <= 2; ++codice)
+        m_banca->ScriviRecord(codice, {kMassimo, 7, kMassimo, kMassimo, 0});
+    Prossimo();
+    RispondiGiusto();
+    Prossimo();
+    RispondiSbagliato();
+    for (int codice = 1; codice <= 2; ++codice) {
+        const cRecordSpec record = m_banca->Record(codice);
+        EXPECT_EQ(record.nVisualizzate, kMassimo);
+        EXPECT_EQ(record.nTralasciate, 7);
+        EXPECT_EQ(record.nEsatte, kMassimo);
+        EXPECT_EQ(record.nSbagliate, kMassimo);
+    }
+    EXPECT_EQ(m_banca->Record(2).bnUltimoEsito, 2);
+}
+
+TEST(TestRunnerLettera, NumbersThatAreNoLetterShowAQuestionMark) {
+    const std::pair<qint32, QChar> casi[] = {{1, u'A'},
+                                             {26, u'Z'},
+                                             {0, u'?'},
+                                             {27, u'?'},
+                                             {-1, u'?'},
+                                             {2147483584, u'?'},
+                                             {std::numeric_limits<qint32>::max(), u'?'},
+                                             {std::numeric_limits<qint32>::min(), u'?'}};
+    for (const auto& [numero, lettera] : casi)
+        EXPECT_EQ(TestRunner::Lettera(numero), lettera) << numero;
+    cQuesito quesito;
+    quesito.RispostaCorretta = 2147483647;
+    EXPECT_EQ(TestRunner::AvvisoRispostaCorretta(quesito).testo,
+              QStringLiteral("La risposta corretta per questa domanda è la '?'."));
 }
 
 } // namespace
