@@ -107,6 +107,10 @@ void DocPaginator::Emit(const Block& block, double left, double top, int first, 
     const DocTextLines& text = *block.text;
     const Style& style = *block.style;
     double baseline = top + face.Ascent();
+    const qsizetype units = last > first ? block.lines[last - 1].end - block.lines[first].start : 0;
+    placed.glyphs.reserve(units);
+    placed.positions.reserve(units);
+    placed.characters.reserve(units);
     for (int l = first; l < last; ++l, baseline += face.LineHeight()) {
         const DocTextLine& line = block.lines[l];
         double x = left + LineX(block, l);

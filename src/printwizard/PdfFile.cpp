@@ -13,9 +13,22 @@ namespace {
 // One embedded font: every face (size) of the same font shares it.
 struct Font {
     const DocFace* face = nullptr; // any face of the font, for its outlines and advances
-    std::set<quint32> glyphs;
-    std::map<quint32, QChar> characters;
+    std::vector<QChar> characters; // by glyph; null for glyphs not used
     int object = 0;
+
+    void Use(quint32 glyph, QChar character) {
+        if (glyph >= characters.size())
+            characters.resize(glyph + 1);
+        if (characters[glyph].isNull())
+            characters[glyph] = character.isNull() ? QChar(0xFFFD) : character;
+    }
+    std::set<quint32> Glyphs() const {
+        std::set<quint32> glyphs;
+        for (quint32 g = 0; g < characters.size(); ++g)
+            if (!characters[g].isNull())
+                glyphs.insert(g);
+        return glyphs;
+    }
 };
 
 QByteArray Number(double value) {
@@ -39,11 +52,17 @@ QByteArray TextString(const QString& text) {
     return hex + ">";
 }
 
-QByteArray Hex4(quint32 value) {
+void AppendHex4(QByteArray& out, quint32 value) {
     static const char digits[] = "0123456789ABCDEF";
-    char out[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
-                   digits[value & 15]};
-    return QByteArray(out, 4);
+    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
+                         digits[value & 15]};
+    out.append(hex, 4);
+}
+
+QByteArray Hex4(quint32 value) {
+    QByteArray out;
+    AppendHex4(out, value);
+    return out;
 }
 
 QByteArray FontName(const Font& font, int index) {
@@ -101,7 +120,7 @@ int Writer::FontOf(const DocFace* face) {
             other->Italic() == face->Italic())
             return *m_fontOfFace.insert(face, int(f));
     }
-    m_fonts.push_back(Font{face, {}, {}, 0});
+    m_fonts.push_back(Font{face, {}, 0});
     return *m_fontOfFace.insert(face, int(m_fonts.size() - 1));
 }
 
@@ -119,8 +138,7 @@ QByteArray Writer::Content(const DocPage& page, double height) {
         for (qsizetype i = 0; i < text.glyphs.size(); ++i) {
             const quint32 glyph = text.glyphs[i];
             const QPointF at = text.positions[i];
-            font.glyphs.insert(glyph);
-            font.characters.emplace(glyph, text.characters.at(i));
+            font.Use(glyph, text.characters.at(i));
             if (at.y() != baseline) {
                 if (open)
                     out += ">] TJ\n";
@@ -130,7 +148,7 @@ QByteArray Writer::Content(const DocPage& page, double height) {
             } else if (std::abs(at.x() - expected) > 0.001) {
                 out += "> " + Number(-(at.x() - expected) * 1000 / size) + " <";
             }
-            out += Hex4(glyph);
+            AppendHex4(out, glyph);
             expected = at.x() + text.face->Advance(glyph);
         }
         if (open)
@@ -155,8 +173,9 @@ void Writer::WriteFont(Font& font, int index) {
     Object(font.object, "<</Type /Font /Subtype /Type0 /BaseFont /" + name +
                             " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(descendant) +
                             " 0 R] /ToUnicode " + QByteArray::number(toUnicode) + " 0 R>>");
+    const std::set<quint32> glyphs = font.Glyphs();
     QByteArray widths = "[";
-    for (quint32 glyph : font.glyphs)
+    for (quint32 glyph : glyphs)
         widths += QByteArray::number(glyph) + " [" + Number(face.Advance(glyph) * unit) + "] ";
     widths += "]";
     Object(descendant,
@@ -164,7 +183,7 @@ void Writer::WriteFont(Font& font, int index) {
                " /CIDSystemInfo <</Registry (Adobe) /Ordering (Identity) /Supplement 0>> /FontDescriptor " +
                QByteArray::number(descriptor) + " 0 R /DW 0 /W " + widths + " /CIDToGIDMap /Identity>>");
     const QRawFont& raw = face.Raw();
-    const QByteArray program = PdfFontFile::Subset(raw, font.glyphs);
+    const QByteArray program = PdfFontFile::Subset(raw, glyphs);
     Object(
         descriptor,
         "<</Type /FontDescriptor /FontName /" + name + " /Flags " + QByteArray(face.Italic() ? "96" : "32") +
@@ -177,7 +196,9 @@ void Writer::WriteFont(Font& font, int index) {
                       "/CIDSystemInfo <</Registry (Adobe) /Ordering (UCS) /Supplement 0>> def\n"
                       "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
                       "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
-    std::vector<std::pair<quint32, QChar>> pairs(font.characters.begin(), font.characters.end());
+    std::vector<std::pair<quint32, QChar>> pairs;
+    for (quint32 glyph : glyphs)
+        pairs.emplace_back(glyph, font.characters[glyph]);
     for (size_t i = 0; i < pairs.size(); i += 100) {
         const size_t end = std::min(pairs.size(), i + 100);
         cmap += QByteArray::number(qulonglong(end - i)) + " beginbfchar\n";
