@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -38,6 +39,19 @@ QByteArray Number(double value) {
     while (text.endsWith('0'))
         text.chop(1);
     return text;
+}
+
+// Appends a number as Number() writes it, without a temporary: a page's contents hold thousands.
+void AppendNumber(QByteArray& out, double value) {
+    char text[32];
+    int length = std::snprintf(text, sizeof text, "%.3f", value);
+    while (length > 0 && text[length - 1] == '0')
+        --length;
+    if (length > 0 && text[length - 1] == '.')
+        --length;
+    if (length == 2 && text[0] == '-' && text[1] == '0')
+        length = 1, text[0] = '0';
+    out.append(text, length);
 }
 
 QByteArray Deflate(const QByteArray& data, int level) {
@@ -132,7 +146,11 @@ QByteArray Writer::Content(const DocPage& page, double height) {
         const int f = FontOf(text.face);
         Font& font = m_fonts[f];
         const double size = text.face->Size();
-        out += "/F" + QByteArray::number(f) + " " + Number(size) + " Tf\n";
+        out += "/F";
+        out += QByteArray::number(f);
+        out += ' ';
+        AppendNumber(out, size);
+        out += " Tf\n";
         double baseline = -1e9, expected = 0;
         bool open = false;
         for (qsizetype i = 0; i < text.glyphs.size(); ++i) {
@@ -142,11 +160,17 @@ QByteArray Writer::Content(const DocPage& page, double height) {
             if (at.y() != baseline) {
                 if (open)
                     out += ">] TJ\n";
-                out += "1 0 0 1 " + Number(at.x()) + " " + Number(height - at.y()) + " Tm [<";
+                out += "1 0 0 1 ";
+                AppendNumber(out, at.x());
+                out += ' ';
+                AppendNumber(out, height - at.y());
+                out += " Tm [<";
                 open = true;
                 baseline = at.y();
             } else if (std::abs(at.x() - expected) > 0.001) {
-                out += "> " + Number(-(at.x() - expected) * 1000 / size) + " <";
+                out += "> ";
+                AppendNumber(out, -(at.x() - expected) * 1000 / size);
+                out += " <";
             }
             AppendHex4(out, glyph);
             expected = at.x() + text.face->Advance(glyph);
@@ -157,9 +181,16 @@ QByteArray Writer::Content(const DocPage& page, double height) {
     out += "ET\n";
     if (!page.rules.empty()) {
         out += Number(DocPages::RuleWidth) + " w 0 G 2 J\n";
-        for (const QLineF& rule : page.rules)
-            out += Number(rule.x1()) + " " + Number(height - rule.y1()) + " m " + Number(rule.x2()) + " " +
-                   Number(height - rule.y2()) + " l\n";
+        for (const QLineF& rule : page.rules) {
+            AppendNumber(out, rule.x1());
+            out += ' ';
+            AppendNumber(out, height - rule.y1());
+            out += " m ";
+            AppendNumber(out, rule.x2());
+            out += ' ';
+            AppendNumber(out, height - rule.y2());
+            out += " l\n";
+        }
         out += "S\n";
     }
     return out;
