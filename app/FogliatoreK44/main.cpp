@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -21,9 +22,11 @@ QStringList Argomenti(int argc, char** argv) {
 
 int main(int argc, char* argv[]) {
     const QStringList arguments = Argomenti(argc, argv);
-    // The headless build needs no display.
+    // The headless build needs no display; the PDF still needs the system's fonts.
     if (FogliatoreCli::Richiesto(arguments)) {
-        QCoreApplication app(argc, argv);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return FogliatoreCli().Run(QCoreApplication::arguments().mid(1), out, err);

@@ -2,6 +2,9 @@
 #include "bank/BankVariant.h"
 #include "printwizard/CFogliatore.h"
 #include "printwizard/DocxPackager.h"
+#include "printwizard/PdfWriter.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -67,6 +70,19 @@ BENCHMARK(BM_PackageOnly)
     ->ArgsProduct({{5000}, {CFogliatore::FormatoRighe, CFogliatore::FormatoColonne}})
     ->Unit(benchmark::kMillisecond);
 
+// From the built document to the PDF on disk: layout on pages, drawing, fonts.
+void BM_Pdf(benchmark::State& state) {
+    Pronto pronto(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    pronto.fogliatore.BuildDocument();
+    const QString pdf = pronto.banco.folder.Path(QStringLiteral("quiz.pdf"));
+    for (auto _ : state)
+        PdfWriter::Save(pronto.fogliatore.Documento(), pdf);
+    state.SetLabel(state.range(1) == CFogliatore::FormatoRighe ? "righe" : "colonne");
+}
+BENCHMARK(BM_Pdf)
+    ->ArgsProduct({{500, 5000}, {CFogliatore::FormatoRighe, CFogliatore::FormatoColonne}})
+    ->Unit(benchmark::kMillisecond);
+
 // Reading the hand-off file and the whole bank it names.
 void BM_Load(benchmark::State& state) {
     Banco banco(static_cast<int>(state.range(0)));
@@ -79,6 +95,9 @@ BENCHMARK(BM_Load)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv); // the PDF needs the system's fonts
     SetBankVariant(BankVariant::PrintWizard);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

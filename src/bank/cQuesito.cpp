@@ -28,14 +28,16 @@ struct Entity {
 };
 
 // Applied row by row in this order: "&amp;" comes after "&gt;" and "&lt;" so that an escaped
-// entity (&amp;lt;) shows as the entity's text and not as the character.
+// entity (&amp;lt;) shows as the entity's text and not as the character. The print wizard decodes
+// every entity the trainer does, since "&euro;" on paper is plainly wrong; it leaves the curly
+// quotes alone, which print as they are.
 constexpr Entity kEntities[] = {
     {"&alpha;", "alfa", true},
     {"&beta;", "beta", true},
     {"&gamma;", "gamma", true},
     {"&delta;", "delta", true},
-    {"&sect;", "§", false},
-    {"&plusmn;", "±", false},
+    {"&sect;", "§", true},
+    {"&plusmn;", "±", true},
     {"&deg;", "°", true},
     {"&middot;", "·", true},
     {"&sup1;", "¹", true},
@@ -43,22 +45,22 @@ constexpr Entity kEntities[] = {
     {"&sup3;", "³", true},
     {"&gt;", ">", true},
     {"&lt;", "<", true},
-    {"&le;", "<=", false},
-    {"&ge;", ">=", false},
-    {"&ne;", "<>", false},
-    {"&infin;", "[infinito]", false},
+    {"&le;", "<=", true},
+    {"&ge;", ">=", true},
+    {"&ne;", "<>", true},
+    {"&infin;", "[infinito]", true},
     {"&amp;", "&", true},
-    {"&laquo;", "<", false},
-    {"&raquo;", ">", false},
-    {"&pound;", "£", false},
+    {"&laquo;", "<", true},
+    {"&raquo;", ">", true},
+    {"&pound;", "£", true},
     {"&pi;", "PI", true},
-    {"&euro;", "€", false},
-    {"&#36;", "$", false},
-    {"&#64;", "@", false},
-    {"&rarr;", "-->", false},
-    {"&lambda;", "[lambda]", false},
-    {"&xi;", "[xi]", false},
-    {"&psi;", "[psi]", false},
+    {"&euro;", "€", true},
+    {"&#36;", "$", true},
+    {"&#64;", "@", true},
+    {"&rarr;", "-->", true},
+    {"&lambda;", "[lambda]", true},
+    {"&xi;", "[xi]", true},
+    {"&psi;", "[psi]", true},
     {"“", "\"", false},
     {"”", "\"", false},
 };

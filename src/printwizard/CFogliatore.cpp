@@ -10,6 +10,7 @@
 #include "bank/ProgramFolder.h"
 #include "bank/cDocumento.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -19,14 +20,19 @@ const QChar kTab = QLatin1Char('\t');
 constexpr int kRispostePerQuesito = 3;
 constexpr int kCoppiePerRiga = 10;
 
-// The lines the wizard needs of a hand-off file: the header, and when it is the session header, the
-// bank file name and the code list.
+// The lines the wizard needs of a hand-off file: the bank file name and the code list.
 struct FilePassaggio {
-    bool riconosciuto = false;
     QString fileDati;
     QStringList codici;
     QString nomeTest; // the trainer's name of the print, when the file carries one
 };
+
+LoadFailure NonUnTest(const QString& path) {
+    return LoadFailure(LoadFailure::Kind::NotAHandOff,
+                       QStringLiteral("Il file \"%1\" non è un test da stampare: non contiene l'elenco dei "
+                                      "quesiti preparato da Provalto.")
+                           .arg(QDir::toNativeSeparators(path)));
+}
 
 QString RigaMancante(int numero, const QString& path) {
     return QStringLiteral("Il file dei quesiti da stampare \"%1\" è incompleto: manca la riga %2.")
@@ -40,11 +46,9 @@ FilePassaggio LeggiFilePassaggio(const QString& path) {
         throw LoadFailure(
             LoadFailure::Kind::HandOffUnreadable,
             QStringLiteral("Impossibile leggere il file dei quesiti da stampare \"%1\".").arg(path));
-    if (righe.isEmpty())
-        throw LoadFailure(LoadFailure::Kind::LineMissing, RigaMancante(1, path));
     FilePassaggio file;
-    if (righe[0] != kIntestazione)
-        return file;
+    if (righe.isEmpty() || righe[0] != kIntestazione)
+        throw NonUnTest(path);
     for (int numero = 2; numero <= 4; ++numero)
         if (righe.size() < numero)
             throw LoadFailure(LoadFailure::Kind::LineMissing, RigaMancante(numero, path));
@@ -54,7 +58,6 @@ FilePassaggio LeggiFilePassaggio(const QString& path) {
             LoadFailure::Kind::SettingsLineShort,
             QStringLiteral("La riga delle impostazioni di \"%1\" non indica l'archivio dei quesiti.")
                 .arg(path));
-    file.riconosciuto = true;
     file.fileDati = impostazioni[2].trimmed();
     file.codici = righe[3].split(QLatin1Char(';'));
     if (righe.size() > CopiaStampa::IndiceTitolo)
@@ -127,8 +130,6 @@ void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffl
     QString nomeTest;
     try {
         const FilePassaggio file = LeggiFilePassaggio(sNomeFile);
-        if (!file.riconosciuto)
-            return;
         nomeTest = file.nomeTest;
         cDocumento archivio;
         CaricaArchivio(archivio, file.fileDati);
@@ -137,6 +138,8 @@ void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffl
             if (ComeNumero(elemento, codice))
                 AggiungiQuesito(m_quesiti, *archivio.Quesiti(), codice);
         }
+        if (m_quesiti.Count() == 0)
+            throw NonUnTest(sNomeFile);
     } catch (const LoadFailure&) {
         m_quesiti.Clear();
         throw;
@@ -149,6 +152,8 @@ void CFogliatore::CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffl
 QString CFogliatore::FlattenText(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    // A tab would split a row of the question table into more cells than it has columns.
+    text.replace(kTab, QLatin1Char(' '));
     return text;
 }
 
@@ -157,7 +162,7 @@ QString CFogliatore::QuestionLine(int n, const cQuesito& quesito, bool numbered)
     if (numbered)
         riga.prepend(QString::number(n) + QStringLiteral(". "));
     if (m_mostraArgomenti || m_mostraCodici || m_mostraDifficolta)
-        riga += QStringLiteral("  (") + DettagliQuesito(quesito) + QLatin1Char(')');
+        riga += QStringLiteral("  (") + FlattenText(DettagliQuesito(quesito)) + QLatin1Char(')');
     return riga;
 }
 
@@ -181,7 +186,9 @@ QString CFogliatore::DettagliQuesito(const cQuesito& quesito) const {
 
 DeliveryResult CFogliatore::Build() {
     BuildDocument();
-    return m_delivery.Deliver(m_documento);
+    DeliveryResult result = m_delivery.Deliver(m_documento);
+    result.built = true;
+    return result;
 }
 
 void CFogliatore::BuildDocument() {
@@ -210,11 +217,17 @@ void CFogliatore::ScriviRighe() {
     int i = 0;
     for (const QuesitoPtr& quesito : m_quesiti) {
         emit OnSetCurrent(++i);
-        m_documento.AddParagraph(QuestionLine(i, *quesito, true), QStringLiteral("Domanda"));
-        for (int k = 1; k <= kRispostePerQuesito; ++k)
-            m_documento.AddParagraph(Lettera(k) + QStringLiteral(") ") +
-                                         FlattenText(quesito->VisualRisposta(k)),
-                                     QStringLiteral("Risposta"));
+        // A question stays on one page with its answers.
+        DocParagraph& domanda =
+            m_documento.AddParagraph(QuestionLine(i, *quesito, true), QStringLiteral("Domanda"));
+        domanda.keepWithNext = domanda.keepLinesTogether = true;
+        for (int k = 1; k <= kRispostePerQuesito; ++k) {
+            DocParagraph& risposta = m_documento.AddParagraph(Lettera(k) + QStringLiteral(") ") +
+                                                                  FlattenText(quesito->VisualRisposta(k)),
+                                                              QStringLiteral("Risposta"));
+            risposta.keepWithNext = k < kRispostePerQuesito;
+            risposta.keepLinesTogether = true;
+        }
     }
 }
 

@@ -27,8 +27,8 @@ public:
     static QString ResolveSessionPath(const QString& fileSessione);
     // Reads the hand-off file and picks its questions from the bank it names (a file of the program
     // folder, which must hold the edition's topics); shuffles the first three answers of every
-    // question when bShuffle. A first line that is not the session header loads nothing.
-    // Throws LoadFailure; the list is then left empty.
+    // question when bShuffle. A file without the session header, or that lists no question, is not
+    // a test to print. Throws LoadFailure; the list is then left empty.
     void CaricaQuesitiDaSessione(const QString& sNomeFile, bool bShuffle);
 
     // "Test n. <name>" of a test the trainer keeps a copy of (the document's first line); empty for
@@ -56,7 +56,7 @@ public:
     // The text of one question: flattened text, the optional number in front and the optional
     // topic, official number and difficulty after it.
     QString QuestionLine(int n, const cQuesito& quesito, bool numbered) const;
-    // Line feeds and carriage returns become blanks, one for one.
+    // Line feeds, carriage returns and tabs become blanks, one for one.
     static QString FlattenText(QString text);
 
 signals:

@@ -18,8 +18,8 @@ const DocStyle* DocDocument::Style(const QString& name) const {
     return found == m_styles.end() ? nullptr : &*found;
 }
 
-void DocDocument::AddParagraph(const QString& text, const QString& style) {
-    m_body.emplace_back(DocParagraph{text, style, false});
+DocParagraph& DocDocument::AddParagraph(const QString& text, const QString& style) {
+    return std::get<DocParagraph>(m_body.emplace_back(DocParagraph{text, style}));
 }
 
 void DocDocument::AddPageBreak() {

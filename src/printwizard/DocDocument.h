@@ -14,6 +14,8 @@ struct DocParagraph {
     QString text;
     QString style; // empty = Normal
     bool pageBreak = false;
+    bool keepWithNext = false; // on the same page as the next paragraph
+    bool keepLinesTogether = false;
 };
 
 using DocBlock = std::variant<DocParagraph, DocTable>;
@@ -35,7 +37,8 @@ public:
 
     // Positions count body blocks: End() is where the next block goes.
     int End() const { return static_cast<int>(m_body.size()); }
-    void AddParagraph(const QString& text, const QString& style = {});
+    // The new paragraph stays valid until the next block is added.
+    DocParagraph& AddParagraph(const QString& text, const QString& style = {});
     void AddPageBreak();
     // Turns the paragraphs from position `start` up to End() into one table, a row per paragraph
     // split at `separator`. Returns nullptr when there is no paragraph to convert. The table stays

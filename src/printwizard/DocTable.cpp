@@ -25,6 +25,18 @@ void DocTable::SetAllowBreakAcrossPages(bool allow) {
         row.allowBreakAcrossPages = allow;
 }
 
+void DocTable::SetHeadingRows(int rows) {
+    for (int r = 0; r < RowCount(); ++r)
+        m_rows[r].heading = r < rows;
+}
+
+int DocTable::HeadingRows() const {
+    int rows = 0;
+    while (rows < RowCount() && m_rows[rows].heading)
+        ++rows;
+    return rows;
+}
+
 void DocTable::SetColumnStyle(int column, const QString& style) {
     for (DocRow& row : m_rows)
         row.cells.at(column).style = style;

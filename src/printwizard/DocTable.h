@@ -16,6 +16,7 @@ struct DocCell {
 struct DocRow {
     std::vector<DocCell> cells;
     bool allowBreakAcrossPages = true;
+    bool heading = false; // repeated at the top of every page the table runs onto
 };
 
 enum class DocBorderEdge {
@@ -59,6 +60,9 @@ public:
     double Spacing() const { return m_spacing; }
 
     void SetAllowBreakAcrossPages(bool allow); // every row
+    // The first `rows` rows are the table's heading; the others are not.
+    void SetHeadingRows(int rows);
+    int HeadingRows() const;
     void SetColumnStyle(int column, const QString& style);
     void SetRowStyle(int row, const QString& style);
     void SetColumnAlignment(int column, DocAlignment alignment);

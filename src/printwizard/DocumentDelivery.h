@@ -9,6 +9,7 @@
 
 // What became of a built document.
 struct DeliveryResult {
+    bool built = false;   // the document was laid out, whatever became of its file
     bool written = false; // the file was saved
     bool opened = false;  // a desktop application was asked to show it
     QString path;         // where the file is, when written

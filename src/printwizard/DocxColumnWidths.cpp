@@ -1,7 +1,8 @@
 #include "DocxColumnWidths.h"
 
+#include "ColumnFit.h"
+
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -10,6 +11,7 @@ namespace {
 // that keep the written widths break short answers such as "240" over two lines.
 constexpr double kCharWidthShare = 0.6;
 constexpr double kMinimumWidth = 12;
+constexpr int kNumberDigits = 3;
 
 qsizetype LongestWord(const QString& text) {
     qsizetype longest = 0;
@@ -26,13 +28,15 @@ qsizetype LongestWord(const QString& text) {
 DocxColumnWidths::DocxColumnWidths(const DocDocument& document, double availableWidth)
     : m_document(document), m_available(availableWidth) {}
 
-std::vector<double> DocxColumnWidths::Of(const DocTable& table) const {
+std::vector<double> DocxColumnWidths::Of(const DocTable& table, bool* squeezed) const {
     const int columns = table.ColumnCount();
     std::vector<double> widths(columns, 0);
+    if (squeezed)
+        *squeezed = false;
     if (columns == 0)
         return widths;
     if (table.Widths() == DocTableWidths::FitContents) {
-        FitContents(table, widths);
+        FitContents(table, widths, squeezed);
         return widths;
     }
     double used = 0;
@@ -49,32 +53,29 @@ std::vector<double> DocxColumnWidths::Of(const DocTable& table) const {
     return widths;
 }
 
-// The automatic table layout of HTML and word processors: every column gets at least its longest
-// word and grows towards its longest text in proportion to what it lacks.
-void DocxColumnWidths::FitContents(const DocTable& table, std::vector<double>& widths) const {
+// Widths estimated from the number of characters: every column gets at least its longest word, its
+// header and a three-digit number (ColumnFit).
+void DocxColumnWidths::FitContents(const DocTable& table, std::vector<double>& widths, bool* squeezed) const {
     const int columns = table.ColumnCount();
     const double padding = table.LeftPadding() + table.RightPadding();
-    std::vector<double> least(columns, kMinimumWidth), most(columns, kMinimumWidth);
+    std::vector<ColumnNeeds> needs(columns, ColumnNeeds{kMinimumWidth, kMinimumWidth, kMinimumWidth});
+    const int heading = table.HeadingRows();
     for (int r = 0; r < table.RowCount(); ++r) {
         for (int c = 0; c < columns; ++c) {
             const DocCell& cell = table.Cell(r, c);
             const double charWidth = AverageCharWidth(cell);
             // One character of slack: a word that exactly fills its column may still wrap.
             const qsizetype word = LongestWord(cell.text);
-            least[c] = std::max(least[c], (word > 0 ? word + 1 : 0) * charWidth + padding);
-            most[c] = std::max(most[c], cell.text.size() * charWidth + padding);
+            const double least = (word > 0 ? word + 1 : 0) * charWidth + padding;
+            needs[c].least = std::max(needs[c].least, least);
+            needs[c].most = std::max(needs[c].most, cell.text.size() * charWidth + padding);
+            if (r < heading)
+                needs[c].floor = std::max(needs[c].floor, least);
+            else if (r == heading)
+                needs[c].floor = std::max(needs[c].floor, (kNumberDigits + 1) * charWidth + padding);
         }
     }
-    const double sumLeast = std::accumulate(least.begin(), least.end(), 0.0);
-    const double sumMost = std::accumulate(most.begin(), most.end(), 0.0);
-    for (int c = 0; c < columns; ++c) {
-        if (sumMost <= m_available)
-            widths[c] = most[c];
-        else if (sumLeast >= m_available)
-            widths[c] = least[c] * m_available / sumLeast;
-        else
-            widths[c] = least[c] + (m_available - sumLeast) * (most[c] - least[c]) / (sumMost - sumLeast);
-    }
+    widths = FitColumns(needs, m_available, squeezed);
 }
 
 double DocxColumnWidths::AverageCharWidth(const DocCell& cell) const {

@@ -10,13 +10,16 @@
 class DocxColumnWidths {
 public:
     DocxColumnWidths(const DocDocument& document, double availableWidth);
-    std::vector<double> Of(const DocTable& table) const;
+    // `squeezed`: the longest words of a table that fits its contents do not fit the width, so its
+    // widths must be kept as they are (a reader that fits the table again would squeeze the narrow
+    // columns instead).
+    std::vector<double> Of(const DocTable& table, bool* squeezed = nullptr) const;
 
     // Font size of a style, Normal's when the style does not set one.
     static constexpr double NormalFontSize = 12;
 
 private:
-    void FitContents(const DocTable& table, std::vector<double>& widths) const;
+    void FitContents(const DocTable& table, std::vector<double>& widths, bool* squeezed) const;
     double AverageCharWidth(const DocCell& cell) const;
 
     const DocDocument& m_document;

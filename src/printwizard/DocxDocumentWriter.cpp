@@ -89,9 +89,14 @@ void DocxDocumentWriter::Write(QIODevice& device) const {
 
 void DocxDocumentWriter::WriteParagraph(QXmlStreamWriter& xml, const DocParagraph& paragraph) const {
     xml.writeStartElement(QStringLiteral("w:p"));
-    if (!paragraph.style.isEmpty()) {
+    if (!paragraph.style.isEmpty() || paragraph.keepWithNext || paragraph.keepLinesTogether) {
         xml.writeStartElement(QStringLiteral("w:pPr"));
-        WriteVal(xml, QStringLiteral("pStyle"), DocxXml::StyleId(paragraph.style));
+        if (!paragraph.style.isEmpty())
+            WriteVal(xml, QStringLiteral("pStyle"), DocxXml::StyleId(paragraph.style));
+        if (paragraph.keepWithNext)
+            xml.writeEmptyElement(QStringLiteral("w:keepNext"));
+        if (paragraph.keepLinesTogether)
+            xml.writeEmptyElement(QStringLiteral("w:keepLines"));
         xml.writeEndElement();
     }
     if (paragraph.pageBreak) {
@@ -106,12 +111,13 @@ void DocxDocumentWriter::WriteParagraph(QXmlStreamWriter& xml, const DocParagrap
 
 void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table,
                                     DocxXmlStream& stream) const {
-    const std::vector<double> widths = DocxColumnWidths(m_document, TextWidth()).Of(table);
+    bool squeezed = false;
+    const std::vector<double> widths = DocxColumnWidths(m_document, TextWidth()).Of(table, &squeezed);
     // Cells of a table that fits its contents carry no width of their own: Word lays them out
-    // again; readers that do not, take the grid's estimate.
-    const bool fitContents = table.Widths() == DocTableWidths::FitContents;
+    // again; readers that do not, take the grid's estimate. A squeezed table keeps the grid.
+    const bool fitContents = table.Widths() == DocTableWidths::FitContents && !squeezed;
     xml.writeStartElement(QStringLiteral("w:tbl"));
-    WriteTableProperties(xml, table, std::accumulate(widths.begin(), widths.end(), 0.0));
+    WriteTableProperties(xml, table, std::accumulate(widths.begin(), widths.end(), 0.0), fitContents);
     xml.writeStartElement(QStringLiteral("w:tblGrid"));
     for (double width : widths) {
         xml.writeEmptyElement(QStringLiteral("w:gridCol"));
@@ -120,9 +126,13 @@ void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table
     xml.writeEndElement();
     for (int r = 0; r < table.RowCount(); ++r) {
         xml.writeStartElement(QStringLiteral("w:tr"));
-        if (!table.Row(r).allowBreakAcrossPages) {
+        const DocRow& row = table.Row(r);
+        if (!row.allowBreakAcrossPages || row.heading) {
             xml.writeStartElement(QStringLiteral("w:trPr"));
-            xml.writeEmptyElement(QStringLiteral("w:cantSplit"));
+            if (!row.allowBreakAcrossPages)
+                xml.writeEmptyElement(QStringLiteral("w:cantSplit"));
+            if (row.heading)
+                xml.writeEmptyElement(QStringLiteral("w:tblHeader"));
             xml.writeEndElement();
         }
         for (int c = 0; c < table.ColumnCount(); ++c)
@@ -133,9 +143,8 @@ void DocxDocumentWriter::WriteTable(QXmlStreamWriter& xml, const DocTable& table
     xml.writeEndElement();
 }
 
-void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table,
-                                              double totalWidth) const {
-    const bool fitContents = table.Widths() == DocTableWidths::FitContents;
+void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table, double totalWidth,
+                                              bool fitContents) const {
     xml.writeStartElement(QStringLiteral("w:tblPr"));
     WriteWidth(xml, QStringLiteral("tblW"), totalWidth, fitContents);
     if (table.Spacing() > 0)
@@ -150,7 +159,9 @@ void DocxDocumentWriter::WriteTableProperties(QXmlStreamWriter& xml, const DocTa
     xml.writeEndElement();
     xml.writeEmptyElement(QStringLiteral("w:tblLayout"));
     xml.writeAttribute(QStringLiteral("w:type"),
-                       table.AllowAutoFit() ? QStringLiteral("autofit") : QStringLiteral("fixed"));
+                       table.AllowAutoFit() && (fitContents || table.Widths() != DocTableWidths::FitContents)
+                           ? QStringLiteral("autofit")
+                           : QStringLiteral("fixed"));
     xml.writeStartElement(QStringLiteral("w:tblCellMar"));
     WriteWidth(xml, QStringLiteral("top"), table.TopPadding());
     WriteWidth(xml, QStringLiteral("left"), table.LeftPadding());

@@ -16,7 +16,8 @@ public:
 private:
     void WriteParagraph(QXmlStreamWriter& xml, const DocParagraph& paragraph) const;
     void WriteTable(QXmlStreamWriter& xml, const DocTable& table, DocxXmlStream& stream) const;
-    void WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table, double totalWidth) const;
+    void WriteTableProperties(QXmlStreamWriter& xml, const DocTable& table, double totalWidth,
+                              bool fitContents) const;
     void WriteCell(QXmlStreamWriter& xml, const DocCell& cell, double width, bool automaticWidth) const;
     void WriteSection(QXmlStreamWriter& xml) const;
     double TextWidth() const;

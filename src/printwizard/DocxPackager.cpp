@@ -1,6 +1,6 @@
 #include "DocxPackager.h"
 
-#include "bank/AnsiText.h"
+#include "ScritturaFile.h"
 
 #include "DocxAppPropertiesWriter.h"
 #include "DocxContentTypesWriter.h"
@@ -146,7 +146,9 @@ QByteArray DocxPackager::Package(const DocDocument& document) {
 
 void DocxPackager::Save(const DocDocument& document, const QString& path) {
     const QByteArray bytes = Package(document);
-    QString error;
-    if (!AnsiText::WriteBytesAtomic(path, bytes, &error))
-        throw DocxError(error);
+    try {
+        ScritturaFile::Scrivi(path, bytes);
+    } catch (const ErroreScrittura& error) {
+        throw DocxError(error.Description());
+    }
 }

@@ -2,9 +2,12 @@
 
 #include "CFogliatore.h"
 #include "DocxPackager.h"
+#include "PdfWriter.h"
+#include "ScritturaFile.h"
 #include "bank/BankVariant.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace {
 
@@ -13,29 +16,52 @@ const QString kProgramma = QStringLiteral("FogliatoreK44");
 } // namespace
 
 bool FogliatoreCli::Richiesto(const QStringList& arguments) {
-    return arguments.contains(QStringLiteral("--docx")) ||
+    return arguments.contains(QStringLiteral("--docx")) || arguments.contains(QStringLiteral("--pdf")) ||
            (arguments.size() == 1 &&
             (arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")));
 }
 
 void FogliatoreCli::Uso(QTextStream& out) {
     out << "Uso: " << kProgramma
-        << " --docx DOCUMENTO.docx [--formato righe|colonne] [--senza-argomenti] [--senza-codici] [*]FILE\n"
+        << " --docx DOCUMENTO.docx [--pdf DOCUMENTO.pdf] [--formato righe|colonne] [--senza-argomenti]\n"
+           "       [--senza-codici] [*]FILE\n"
            "Crea senza finestre il documento dei quesiti elencati nel file di passaggio FILE.\n"
-           "  --docx DOCUMENTO.docx  il documento da scrivere (sostituito se esiste)\n"
+           "  --docx DOCUMENTO.docx  il documento Word da scrivere (sostituito se esiste)\n"
+           "  --pdf DOCUMENTO.pdf    il documento PDF da scrivere (sostituito se esiste)\n"
            "  --formato righe        un quesito dopo l'altro (predefinito)\n"
            "  --formato colonne      una tabella di quesiti\n"
            "  --senza-argomenti      non scrive l'argomento accanto al testo della domanda\n"
            "  --senza-codici         non riporta il numero identificativo della domanda\n"
-           "  *FILE                  mescola le risposte; un nome senza cartella si cerca nella\n"
+           "  *FILE, * FILE          mescola le risposte; un nome senza cartella si cerca nella\n"
            "                         cartella del programma\n";
+}
+
+bool FogliatoreCli::LeggiPassaggio(const QString& argomento, Opzioni& opzioni, QString& errore) {
+    if (!opzioni.passaggio.isEmpty()) {
+        errore = QStringLiteral("un solo file di passaggio, per favore (anche \"%1\")").arg(argomento);
+        return false;
+    }
+    if (argomento == QLatin1String("*") && !opzioni.stella) {
+        opzioni.stella = opzioni.mescola = true;
+        return true;
+    }
+    const bool stella = argomento.startsWith(QLatin1Char('*'));
+    if (stella && opzioni.stella) {
+        errore = QStringLiteral("un solo \"*\", per favore");
+        return false;
+    }
+    opzioni.mescola = opzioni.mescola || stella;
+    opzioni.passaggio = (stella ? argomento.mid(1) : argomento).trimmed();
+    if (opzioni.passaggio.isEmpty())
+        errore = QStringLiteral("manca il file di passaggio dopo \"*\"");
+    return errore.isEmpty();
 }
 
 bool FogliatoreCli::Leggi(const QStringList& arguments, Opzioni& opzioni, QString& errore) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argomento = arguments[i];
-        const bool conValore =
-            argomento == QLatin1String("--docx") || argomento == QLatin1String("--formato");
+        const bool conValore = argomento == QLatin1String("--docx") || argomento == QLatin1String("--pdf") ||
+                               argomento == QLatin1String("--formato");
         if (conValore && i + 1 >= arguments.size()) {
             errore = QStringLiteral("manca il valore di %1").arg(argomento);
             return false;
@@ -44,6 +70,8 @@ bool FogliatoreCli::Leggi(const QStringList& arguments, Opzioni& opzioni, QStrin
             opzioni.aiuto = true;
         } else if (argomento == QLatin1String("--docx")) {
             opzioni.docx = arguments[++i];
+        } else if (argomento == QLatin1String("--pdf")) {
+            opzioni.pdf = arguments[++i];
         } else if (argomento == QLatin1String("--formato")) {
             const QString formato = arguments[++i];
             if (formato != QLatin1String("righe") && formato != QLatin1String("colonne")) {
@@ -59,21 +87,31 @@ bool FogliatoreCli::Leggi(const QStringList& arguments, Opzioni& opzioni, QStrin
         } else if (argomento.startsWith(QLatin1String("--"))) {
             errore = QStringLiteral("opzione sconosciuta \"%1\"").arg(argomento);
             return false;
-        } else if (!opzioni.passaggio.isEmpty() || opzioni.mescola) {
-            errore = QStringLiteral("un solo file di passaggio, per favore (anche \"%1\")").arg(argomento);
+        } else if (!LeggiPassaggio(argomento, opzioni, errore)) {
             return false;
-        } else {
-            opzioni.mescola = argomento.startsWith(QLatin1Char('*'));
-            opzioni.passaggio = (opzioni.mescola ? argomento.mid(1) : argomento).trimmed();
         }
     }
     if (opzioni.aiuto)
         return true;
-    if (opzioni.docx.isEmpty())
-        errore = QStringLiteral("manca --docx con il documento da scrivere");
+    if (opzioni.docx.isEmpty() && opzioni.pdf.isEmpty())
+        errore = QStringLiteral("manca --docx o --pdf con il documento da scrivere");
     else if (opzioni.passaggio.isEmpty())
         errore = QStringLiteral("manca il file di passaggio dei quesiti da stampare");
     return errore.isEmpty();
+}
+
+void FogliatoreCli::Scrivi(const CFogliatore& fogliatore, const Opzioni& opzioni, QTextStream& out) {
+    const int quesiti = fogliatore.Quesiti().Count();
+    const QString quanti =
+        quesiti == 1 ? QStringLiteral("(1 quesito)") : QStringLiteral("(%1 quesiti)").arg(quesiti);
+    if (!opzioni.docx.isEmpty()) {
+        DocxPackager::Save(fogliatore.Documento(), opzioni.docx);
+        out << "Documento scritto: " << QDir::toNativeSeparators(opzioni.docx) << " " << quanti << "\n";
+    }
+    if (!opzioni.pdf.isEmpty()) {
+        PdfWriter::Save(fogliatore.Documento(), opzioni.pdf);
+        out << "Documento PDF scritto: " << QDir::toNativeSeparators(opzioni.pdf) << " " << quanti << "\n";
+    }
 }
 
 int FogliatoreCli::Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -88,31 +126,33 @@ int FogliatoreCli::Run(const QStringList& arguments, QTextStream& out, QTextStre
         Uso(out);
         return 0;
     }
+    if (!opzioni.pdf.isEmpty() && qGuiApp == nullptr) {
+        err << kProgramma << ": il PDF si scrive solo con i caratteri del sistema grafico\n";
+        return 1;
+    }
     SetBankVariant(BankVariant::PrintWizard);
     CFogliatore fogliatore;
     try {
         fogliatore.CaricaQuesitiDaSessione(CFogliatore::ResolveSessionPath(opzioni.passaggio),
                                            opzioni.mescola);
-        if (fogliatore.Quesiti().Count() == 0)
-            err << kProgramma << ": attenzione, il file di passaggio non elenca quesiti da stampare\n";
         fogliatore.SetFormato(opzioni.formato);
         fogliatore.SetMostraArgomenti(opzioni.argomenti);
         fogliatore.SetMostraCodici(opzioni.codici);
         fogliatore.SetMostraDifficolta(false); // the wizard never offers it
         fogliatore.BuildDocument();
-        DocxPackager::Save(fogliatore.Documento(), opzioni.docx);
+        Scrivi(fogliatore, opzioni, out);
     } catch (const LoadFailure& failure) {
         err << kProgramma << ": " << failure.Description() << "\n";
         return 1;
     } catch (const DocxError& failure) {
-        err << kProgramma << ": il documento \"" << opzioni.docx
-            << "\" non è stato scritto: " << failure.Description() << "\n";
+        err << kProgramma << ": il documento non è stato scritto: " << failure.Description() << "\n";
+        return 1;
+    } catch (const ErroreScrittura& failure) {
+        err << kProgramma << ": il documento non è stato scritto: " << failure.Description() << "\n";
         return 1;
     } catch (const std::exception& failure) {
         err << kProgramma << ": errore inaspettato: " << failure.what() << "\n";
         return 1;
     }
-    out << "Documento scritto: " << QDir::toNativeSeparators(opzioni.docx) << " ("
-        << fogliatore.Quesiti().Count() << " quesiti)\n";
     return 0;
 }

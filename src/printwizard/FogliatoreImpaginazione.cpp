@@ -131,6 +131,7 @@ void FormatQuestionTable(DocTable& table) {
                       CentimetersToPoints(0.12));
     table.SetSpacing(0);
     table.SetAllowBreakAcrossPages(false);
+    table.SetHeadingRows(1); // the header row on every page the table runs onto
     table.SetColumnStyle(0, QStringLiteral("NumeroDom"));
     table.SetColumnStyle(1, QStringLiteral("Domanda"));
     for (int c = 2; c < table.ColumnCount(); ++c)

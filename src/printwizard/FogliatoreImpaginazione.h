@@ -15,8 +15,8 @@ void CreateStyles(DocDocument& document, int formato);
 void SetupPage(DocDocument& document);
 void SetDocProperties(DocDocument& document);
 
-// Question table: paddings, rows kept whole, column and header styles, fitted to its contents,
-// single borders.
+// Question table: paddings, rows kept whole, header row repeated on every page, column and header
+// styles, fitted to its contents, single borders.
 void FormatQuestionTable(DocTable& table);
 // Answer key: paddings, numbers right-aligned in 32-point columns, letters left-aligned in 20-point
 // columns, fixed widths.

@@ -66,16 +66,16 @@ TEST_F(QuesitoTest, LowerCaseAppliesToQuestionsAndNotesButNeverToAnswers) {
     EXPECT_EQ(q.VisualRisposta(1), QStringLiteral("ROMA E DINTORNI"));
 }
 
-TEST_F(QuesitoTest, PrintWizardVariantShowsFewerEntitiesNoNotesAndNoLowerCase) {
+TEST_F(QuesitoTest, PrintWizardVariantDecodesEveryEntityButKeepsQuotesNoNotesAndNoLowerCase) {
     cQuesito q;
-    q.SetDescrizione(Enc("&ALPHA; &euro; &le; &deg; &amp;lt; ABC"));
+    q.SetDescrizione(Enc("&ALPHA; &euro; &le; &deg; &amp;lt; &plusmn;7 &sect;&pound;&laquo;&raquo; “ABC”"));
     q.SetNote(Enc("nota"));
     gMinuscolo = true;
     SetBankVariant(BankVariant::PrintWizard);
-    EXPECT_EQ(q.VisualDescrizione(), QString::fromUtf8("alfa &euro; &le; ° &lt; ABC"));
+    EXPECT_EQ(q.VisualDescrizione(), QString::fromUtf8("alfa € <= ° &lt; ±7 §£<> “ABC”"));
     EXPECT_EQ(q.VisualNote(), QString());
     SetBankVariant(BankVariant::Trainer);
-    EXPECT_EQ(q.VisualDescrizione(), QString::fromUtf8("alfa € <= ° &lt; abc"));
+    EXPECT_EQ(q.VisualDescrizione(), QString::fromUtf8("alfa € <= ° &lt; ±7 §£<> \"abc\""));
 }
 
 TEST_F(QuesitoTest, AnswerLettersOutsideOneToFiveFail) {

@@ -158,6 +158,37 @@ TEST_F(BuildTest, ColumnsLayoutWritesOneTableRowPerQuestion) {
     EXPECT_EQ(m_fogliatore.Documento().Style(QStringLiteral("HeaderTab"))->alignment, DocAlignment::Center);
 }
 
+TEST_F(BuildTest, ATabInATextBecomesABlankInBothLayouts) {
+    std::vector<Domanda> domande = TreDomande();
+    domande[0].testo = QStringLiteral("Quale\torgano decide?");
+    domande[0].risposte[1] = QStringLiteral("La\tGiunta");
+    Carica(domande, {1});
+    Opzioni(CFogliatore::FormatoColonne, false, false, false);
+    m_fogliatore.BuildDocument();
+    const DocTable& tabella = Tabella(0);
+    EXPECT_EQ(tabella.ColumnCount(), 5);
+    EXPECT_EQ(Testi(tabella, 1),
+              (QStringList{"1", "Quale organo decide?", "Il Consiglio", "La Giunta", "Il Sindaco"}));
+    Opzioni(CFogliatore::FormatoRighe, false, false, false);
+    m_fogliatore.BuildDocument();
+    EXPECT_EQ(Paragrafo(0).text, QStringLiteral("1. Quale organo decide?"));
+    EXPECT_EQ(Paragrafo(2).text, QStringLiteral("B) La Giunta"));
+}
+
+TEST_F(BuildTest, RowsLayoutKeepsEachQuestionWithItsAnswersAndTheTableRepeatsItsHeader) {
+    Carica(TreDomande(), {3, 1});
+    Opzioni(CFogliatore::FormatoRighe, false, false, false);
+    m_fogliatore.BuildDocument();
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Paragrafo(i).keepWithNext, i % 4 != 3) << i; // all but the last answer
+        EXPECT_TRUE(Paragrafo(i).keepLinesTogether) << i;
+    }
+    Opzioni(CFogliatore::FormatoColonne, false, false, false);
+    m_fogliatore.BuildDocument();
+    EXPECT_EQ(Tabella(0).HeadingRows(), 1);
+    EXPECT_EQ(Tabella(3).HeadingRows(), 0); // the answer key has no header
+}
+
 TEST_F(BuildTest, AnyOtherLayoutWritesOnlyTheAnswerKey) {
     Carica(TreDomande(), {1, 2, 3});
     Opzioni(0, true, true, false);

@@ -2,6 +2,7 @@
 #include "bank/ModRandom.h"
 #include "printwizard/CFogliatore.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace WizardFixtures;
@@ -51,13 +52,36 @@ TEST_F(CaricamentoTest, BlankAndNonNumericElementsAreSkipped) {
     EXPECT_EQ(Codici(m_fogliatore), (QList<int>{12, 7, 30}));
 }
 
-TEST_F(CaricamentoTest, AnotherFirstLineLoadsNothingWithoutFailing) {
-    for (const QString& intestazione :
-         {QStringLiteral("__pv_dummyK44B SaveFile"), QStringLiteral("provalto k44b savefile")}) {
-        QStringList righe = RighePassaggio(QStringLiteral("kap44b.dat"), {1, 2});
-        righe[0] = intestazione;
-        EXPECT_NO_THROW(m_fogliatore.CaricaQuesitiDaSessione(Passaggio(righe), false));
-        EXPECT_EQ(m_fogliatore.Quesiti().Count(), 0) << intestazione.toStdString();
+TEST_F(CaricamentoTest, AFileThatIsNotATestToPrintIsRefused) {
+    QStringList vecchia = RighePassaggio(QStringLiteral("kap44b.dat"), {1, 2});
+    vecchia[0] = QStringLiteral("__pv_dummyK44B SaveFile");
+    QStringList minuscola = vecchia;
+    minuscola[0] = QStringLiteral("provalto k44b savefile");
+    QFile casuale(m_folder.Path(QStringLiteral("casuale.tmp")));
+    ASSERT_TRUE(casuale.open(QIODevice::WriteOnly));
+    casuale.write(QByteArray::fromHex("8f00ff13c4e2a7910d0a7e5bff00"));
+    casuale.close();
+    const struct {
+        const char* nome;
+        QString path;
+    } casi[] = {
+        {"older header", Passaggio(vecchia)},
+        {"header in other case", Passaggio(minuscola)},
+        {"random bytes", casuale.fileName()},
+        {"empty file", Passaggio({})},
+        {"no code listed", PassaggioConCodici(QString())},
+        {"only blank and non-numeric codes", PassaggioConCodici(QStringLiteral(" ;abc;;"))},
+    };
+    for (const auto& caso : casi) {
+        try {
+            m_fogliatore.CaricaQuesitiDaSessione(caso.path, false);
+            ADD_FAILURE() << caso.nome << ": accepted";
+        } catch (const LoadFailure& failure) {
+            EXPECT_EQ(failure.What(), LoadFailure::Kind::NotAHandOff) << caso.nome;
+            EXPECT_TRUE(failure.Description().contains(QStringLiteral("non è un test da stampare")))
+                << caso.nome;
+        }
+        EXPECT_EQ(m_fogliatore.Quesiti().Count(), 0) << caso.nome;
     }
 }
 
@@ -80,7 +104,6 @@ TEST_F(CaricamentoTest, EveryFailureIsReportedAndLeavesTheListEmpty) {
     } casi[] = {
         {"hand-off missing", m_folder.Path(QStringLiteral("manca.tmp")),
          LoadFailure::Kind::HandOffUnreadable},
-        {"empty hand-off", Passaggio({}), LoadFailure::Kind::LineMissing},
         {"no code line", Passaggio(buone.mid(0, 3)), LoadFailure::Kind::LineMissing},
         {"settings line short", Passaggio(corta), LoadFailure::Kind::SettingsLineShort},
         {"bank missing", Passaggio(RighePassaggio(QStringLiteral("altro.dat"), {1})),

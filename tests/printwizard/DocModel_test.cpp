@@ -1,3 +1,4 @@
+#include "printwizard/ColumnFit.h"
 #include "printwizard/DocDocument.h"
 #include "printwizard/DocxColumnWidths.h"
 
@@ -78,6 +79,49 @@ TEST(DocxColumnWidths, FittedColumnsFollowTheirTextWithinTheAvailableWidth) {
     EXPECT_NEAR(std::accumulate(fitted.begin(), fitted.end(), 0.0), 500, 0.001);
     EXPECT_GT(fitted[1], fitted[2]);
     EXPECT_GT(fitted[2], fitted[0]);
+}
+
+TEST(DocxColumnWidths, ALongUnbrokenWordWrapsInItsCellAndTheNarrowColumnsKeepTheirHeader) {
+    DocDocument document;
+    DocTable table =
+        TableOf({{QStringLiteral("N."), QStringLiteral("Domanda"), QStringLiteral("A"), QStringLiteral("B"),
+                  QStringLiteral("C")},
+                 {QStringLiteral("1"), QStringLiteral("https://") + QString(300, QLatin1Char('x')),
+                  QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre")}});
+    table.SetHeadingRows(1);
+    table.AutoFitContents();
+    bool squeezed = false;
+    const std::vector<double> widths = DocxColumnWidths(document, 500).Of(table, &squeezed);
+    EXPECT_TRUE(squeezed);
+    EXPECT_NEAR(std::accumulate(widths.begin(), widths.end(), 0.0), 500, 0.001);
+    // Normal is 12 points: "N." and three digits ask for about 4 characters and the paddings.
+    const double treCifre = 4 * 12 * 0.6 + table.LeftPadding() + table.RightPadding();
+    for (int c : {0, 2, 3, 4})
+        EXPECT_GE(widths[c], treCifre - 0.001) << c;
+    EXPECT_GT(widths[1], 300);
+}
+
+TEST(ColumnFit, EachStepOfTheFitInTurn) {
+    const std::vector<ColumnNeeds> needs{{30, 40, 20}, {100, 400, 20}, {10, 10, 25}};
+    const struct {
+        double available;
+        std::vector<double> expected;
+        bool squeezed;
+    } casi[] = {
+        {500, {40, 400, 25}, false},                                      // everything on one line
+        {235, {30 + 80 * 10 / 310.0, 100 + 80 * 300 / 310.0, 25}, false}, // words, then what is missing
+        {65, {20, 20, 25}, true},                                         // only the floors
+        {130, {40, 65, 25}, true},    // short texts whole, the long ones give way
+        {32.5, {10, 10, 12.5}, true}, // not even the floors: shrunk alike
+    };
+    for (const auto& caso : casi) {
+        bool squeezed = false;
+        const std::vector<double> widths = FitColumns(needs, caso.available, &squeezed);
+        ASSERT_EQ(widths.size(), 3u);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(widths[c], caso.expected[c], 0.001) << caso.available << " column " << c;
+        EXPECT_EQ(squeezed, caso.squeezed) << caso.available;
+    }
 }
 
 } // namespace

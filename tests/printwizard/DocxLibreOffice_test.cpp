@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -81,6 +82,44 @@ TEST_F(LibreOfficeTest, BothLayoutsConvertToTwoPagesWithTheKeyOnTheSecond) {
         if (formato == QLatin1String("colonne")) {
             EXPECT_TRUE(prima.contains(QStringLiteral("N. Domanda A B C"))) << prima.toStdString();
         }
+    }
+}
+
+// Several pages in each layout: LibreOffice keeps every question with its answers, repeats the
+// table's header on every page, and keeps "N." on one line beside a long unbroken address.
+TEST_F(LibreOfficeTest, PagesKeepQuestionsWholeAndRepeatTheHeader) {
+    std::vector<Domanda> domande = Domande(120);
+    domande[9].testo =
+        QStringLiteral("Domanda 10 https://www.concorsi.example/") + QString(160, QLatin1Char('x'));
+    m_folder.WriteLines(QStringLiteral("kap44b.dat"), RigheArchivio(Argomenti(6), domande));
+    QList<int> codici;
+    for (int i = 1; i <= 120; ++i)
+        codici << i;
+    m_folder.WriteLines(QStringLiteral("pvprint.tmp"), RighePassaggio(QStringLiteral("kap44b.dat"), codici));
+    static const QRegularExpression domanda(QStringLiteral("Domanda (\\d+)"));
+
+    const QString righe = Converti(Costruisci(QStringLiteral("righe")));
+    ASSERT_FALSE(righe.isEmpty());
+    const int pagineRighe = WizardFixtures::PdfPages(righe);
+    ASSERT_GE(pagineRighe, 4);
+    for (int p = 1; p < pagineRighe; ++p) {
+        const QString testo = Pagina(righe, p);
+        for (auto match = domanda.globalMatch(testo); match.hasNext();) {
+            const QString numero = match.next().captured(1);
+            EXPECT_TRUE(testo.contains(QStringLiteral("Risposta %1.C").arg(numero)))
+                << "page " << p << ": question " << numero.toStdString() << " cut from its answers";
+        }
+    }
+
+    const QString colonne = Converti(Costruisci(QStringLiteral("colonne")));
+    ASSERT_FALSE(colonne.isEmpty());
+    const int pagineColonne = WizardFixtures::PdfPages(colonne);
+    ASSERT_GE(pagineColonne, 3);
+    for (int p = 1; p < pagineColonne; ++p) {
+        const QString testo = WizardFixtures::PdfText(colonne, p, p, true);
+        EXPECT_EQ(testo.trimmed().section(QLatin1Char('\n'), 0, 0).simplified(),
+                  QStringLiteral("N. Domanda A B C"))
+            << "page " << p;
     }
 }
 

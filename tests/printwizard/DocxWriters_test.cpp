@@ -55,7 +55,9 @@ DocDocument SmallModel() {
     properties.showSpellingErrors = false;
     properties.showGrammaticalErrors = false;
 
-    document.AddParagraph(QStringLiteral("1. Città  e \"paesi\""), QStringLiteral("Risposta"));
+    DocParagraph& primo =
+        document.AddParagraph(QStringLiteral("1. Città  e \"paesi\""), QStringLiteral("Risposta"));
+    primo.keepWithNext = primo.keepLinesTogether = true;
     document.AddPageBreak();
     document.AddParagraph(QString());
     const int start = document.End();
@@ -65,6 +67,7 @@ DocDocument SmallModel() {
     table->SetPaddings(4, 4, 3.4, 3.4);
     table->SetAllowAutoFit(false);
     table->SetAllowBreakAcrossPages(false);
+    table->SetHeadingRows(1);
     for (int c = 0; c < table->ColumnCount(); ++c) {
         table->SetColumnWidth(c, c % 2 == 0 ? 32 : 20);
         if (c % 2 == 1)
@@ -80,7 +83,7 @@ TEST(DocxWriters, DocumentPartHoldsParagraphsTableAndSection) {
     const std::string expected =
         kDeclaration + "<w:document " + kW +
         R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)"
-        R"(<w:p><w:pPr><w:pStyle w:val="Risposta"/></w:pPr><w:r>)"
+        R"(<w:p><w:pPr><w:pStyle w:val="Risposta"/><w:keepNext/><w:keepLines/></w:pPr><w:r>)"
         R"(<w:t xml:space="preserve">1. Città  e &quot;paesi&quot;</w:t></w:r></w:p>)"
         R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)"
         R"(<w:p/>)"
@@ -94,7 +97,7 @@ TEST(DocxWriters, DocumentPartHoldsParagraphsTableAndSection) {
         R"(<w:tblCellMar><w:top w:w="80" w:type="dxa"/><w:left w:w="68" w:type="dxa"/>)"
         R"(<w:bottom w:w="80" w:type="dxa"/><w:right w:w="68" w:type="dxa"/></w:tblCellMar></w:tblPr>)"
         R"(<w:tblGrid><w:gridCol w:w="640"/><w:gridCol w:w="400"/><w:gridCol w:w="640"/><w:gridCol w:w="400"/></w:tblGrid>)"
-        R"(<w:tr><w:trPr><w:cantSplit/></w:trPr>)"
+        R"(<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>)"
         R"(<w:tc><w:tcPr><w:tcW w:w="640" w:type="dxa"/></w:tcPr><w:p><w:pPr><w:jc w:val="right"/></w:pPr><w:r><w:t>1</w:t></w:r></w:p></w:tc>)"
         R"(<w:tc><w:tcPr><w:tcW w:w="400" w:type="dxa"/></w:tcPr><w:p><w:pPr><w:pStyle w:val="Grigliarisposta"/></w:pPr><w:r><w:t>A</w:t></w:r></w:p></w:tc>)"
         R"(<w:tc><w:tcPr><w:tcW w:w="640" w:type="dxa"/></w:tcPr><w:p><w:r><w:t>2</w:t></w:r></w:p></w:tc>)"

@@ -49,4 +49,13 @@ QStringList RighePassaggio(const QString& fileDati, const QList<int>& codici);
 // `order` is given); empty when it is not a zip.
 QMap<QString, QByteArray> ZipEntries(const QByteArray& zip, QStringList* order = nullptr);
 
+// Reading PDFs back as a reader does, with poppler-utils.
+bool PopplerInstalled();
+// The text of pages [first, last] (all when 0), in reading order or as laid out; empty on failure.
+QString PdfText(const QString& pdf, int first = 0, int last = 0, bool layout = false);
+// The output of pdfinfo and pdffonts.
+QString PdfInfo(const QString& pdf);
+QString PdfFonts(const QString& pdf);
+int PdfPages(const QString& pdf);
+
 } // namespace WizardFixtures

@@ -5,6 +5,8 @@
 #include "bank/ProgramFolder.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <stdexcept>
 #include <zip.h>
 
@@ -92,6 +94,52 @@ QStringList RighePassaggio(const QString& fileDati, const QList<int>& codici) {
             codiciRiga,
             QString(codici.size(), QLatin1Char('0')),
             QString(codici.size(), QLatin1Char('1'))};
+}
+
+namespace {
+
+QString Esegui(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+bool PopplerInstalled() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty();
+}
+
+QString PdfText(const QString& pdf, int first, int last, bool layout) {
+    QStringList arguments;
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    if (layout)
+        arguments << QStringLiteral("-layout");
+    arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
+    return Esegui(QStringLiteral("pdftotext"), arguments);
+}
+
+QString PdfInfo(const QString& pdf) {
+    return Esegui(QStringLiteral("pdfinfo"), {pdf});
+}
+
+QString PdfFonts(const QString& pdf) {
+    return Esegui(QStringLiteral("pdffonts"), {pdf});
+}
+
+int PdfPages(const QString& pdf) {
+    for (const QString& line : PdfInfo(pdf).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
 }
 
 QMap<QString, QByteArray> ZipEntries(const QByteArray& zip, QStringList* order) {

@@ -1,6 +1,7 @@
 #include "ucsStartup.h"
 
 #include "ModGlobalFogliatore.h"
+#include "ui/DialogService.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -34,6 +35,14 @@ void ucsStartup::timStarter_Timer() {
     m_timStarter->stop();
     try {
         ResolveSessionPath();
+    } catch (const LoadFailure& e) {
+        // A file that is no test at all would otherwise end the wizard with no word of why.
+        if (e.What() == LoadFailure::Kind::NotAHandOff)
+            ShowMessage(e.Description(), QStringLiteral("Attenzione!"), MsgIcon::Warning);
+        else
+            std::fprintf(stderr, "%s: %s\n", qPrintable(NomeFogliatore), e.what());
+        TerminaProgramma(1);
+        return;
     } catch (const std::exception& e) {
         // Nothing is shown to the candidate; a line on the error stream tells a maintainer why.
         std::fprintf(stderr, "%s: %s\n", qPrintable(NomeFogliatore), e.what());

@@ -188,17 +188,35 @@ TEST_F(FogliatoreFrmMain, ABareNameIsReadFromTheProgramFolder) {
     EXPECT_EQ(gFogliatore->Quesiti().Count(), 2);
 }
 
-TEST_F(FogliatoreFrmMain, AnOlderHeaderLoadsNothingAndTheWizardGoesOn) {
+TEST_F(FogliatoreFrmMain, AFileThatIsNotATestToPrintIsRefusedWithAMessage) {
     m_cartella.WriteLines(
         QStringLiteral("kap44b.dat"),
         WizardFixtures::RigheArchivio(WizardFixtures::Argomenti(6), WizardFixtures::Domande(3)));
-    QStringList righe = WizardFixtures::RighePassaggio(QStringLiteral("kap44b.dat"), {1, 2});
-    righe[0] = QStringLiteral("__pv_dummyK44B SaveFile");
-    frmMain* frame = AvviaFinoAllIntroduzione(m_cartella.WriteLines(QStringLiteral("vecchio.tmp"), righe));
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(gFogliatore, nullptr);
-    EXPECT_EQ(gFogliatore->Quesiti().Count(), 0);
-    EXPECT_FALSE(m_uscita.has_value());
+    QStringList vecchia = WizardFixtures::RighePassaggio(QStringLiteral("kap44b.dat"), {1, 2});
+    vecchia[0] = QStringLiteral("__pv_dummyK44B SaveFile");
+    const QStringList files{
+        m_cartella.WriteLines(QStringLiteral("vecchio.tmp"), vecchia),
+        m_cartella.WriteLines(QStringLiteral("vuoto.tmp"),
+                              WizardFixtures::RighePassaggio(QStringLiteral("kap44b.dat"), {})),
+        m_cartella.WriteLines(QStringLiteral("casuale.tmp"), {QString::fromLatin1("\x8f\xff\x13 ~[")}),
+    };
+    for (const QString& file : files) {
+        m_uscita.reset();
+        m_dialoghi->ClearRecords();
+        frmMain* frame = Avvia(file);
+        ASSERT_NE(frame, nullptr);
+        QPointer<frmMain> guardia(frame);
+        ASSERT_TRUE(Attendi([&] { return m_uscita.has_value(); })) << file.toStdString();
+        EXPECT_EQ(*m_uscita, 1);
+        EXPECT_TRUE(guardia.isNull() || !guardia->isVisible());
+        ASSERT_EQ(m_dialoghi->Messages().size(), 1u) << file.toStdString();
+        const MessageRequest& messaggio = m_dialoghi->Messages()[0];
+        EXPECT_TRUE(messaggio.text.contains(QStringLiteral("non è un test da stampare")))
+            << messaggio.text.toStdString();
+        EXPECT_EQ(messaggio.title, QStringLiteral("Attenzione!"));
+        EXPECT_EQ(messaggio.icon, MsgIcon::Warning);
+        delete guardia.data();
+    }
 }
 
 } // namespace

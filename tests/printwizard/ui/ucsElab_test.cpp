@@ -81,7 +81,12 @@ TEST_F(FogliatoreElab, BuildsSavesAndOpensTheDocumentThenEndsOnFine) {
     EXPECT_EQ(frame->findChild<QLabel*>("lbHeader")->text(), "Fine operazione");
     EXPECT_EQ(Pulsanti(frame), (Stato{false, true, false}));
     EXPECT_EQ(Pulsante(frame, "cmdWalk1")->text(), "&Fine");
-    EXPECT_TRUE(Pagina(frame, 7)->findChild<QLabel*>("lbDocumento")->text().contains(gDocumentoCreato.path));
+    // The path may wrap after its separators, at invisible break points.
+    EXPECT_TRUE(Pagina(frame, 7)
+                    ->findChild<QLabel*>("lbDocumento")
+                    ->text()
+                    .remove(QChar(0x200B))
+                    .contains(gDocumentoCreato.path));
     QPointer<frmMain> guardia(frame);
     Clicca(frame, "cmdWalk1");
     EXPECT_TRUE(Attendi([&] { return guardia.isNull(); }));
@@ -156,7 +161,7 @@ TEST_F(FogliatoreElab, WhenNothingOpensTheDocumentTheFinalPageSaysWhereItIs) {
     ASSERT_TRUE(gDocumentoCreato.written);
     EXPECT_FALSE(gDocumentoCreato.opened);
     EXPECT_TRUE(QFileInfo::exists(gDocumentoCreato.path));
-    const QString testo = Pagina(frame, 7)->findChild<QLabel*>("lbDocumento")->text();
+    const QString testo = Pagina(frame, 7)->findChild<QLabel*>("lbDocumento")->text().remove(QChar(0x200B));
     EXPECT_TRUE(testo.contains(gDocumentoCreato.path));
     EXPECT_TRUE(testo.contains("Non è stato possibile aprirlo"));
 }
