@@ -4,8 +4,8 @@
 #include "ModGlobal.h"
 #include "ModSessione.h"
 #include "bank/AnsiText.h"
-#include "bank/BankErrors.h"
 #include "bank/AppPaths.h"
+#include "bank/BankErrors.h"
 #include "bank/ProgramFolder.h"
 #include "bank/cEsaSorter.h"
 #include "bank/cMISorter.h"
@@ -117,11 +117,21 @@ void PreparaTest(QString* messaggioEstrazione) {
 }
 
 bool ApriStatistiche() {
+    gRecordBase.reset();
+    if (!AppPaths::PrepareUserFolder())
+        return false; // reported once at start; the test runs without statistics
     gRecordBase = std::make_shared<cRecordBase>();
     const QString percorso = AppPaths::WritableFile(NomeFileStatistiche());
     if (!QFileInfo::exists(percorso) && gDocumento)
         gDocumento->InitializeRecordBase(percorso);
     return gRecordBase->OpenExisting(percorso);
+}
+
+QString ProblemaCartellaUtente() {
+    QString errore;
+    if (AppPaths::PrepareUserFolder(&errore))
+        return QString();
+    return errore + QStringLiteral(" Le statistiche e il registro dei test non verranno scritti.");
 }
 
 void ScriviLog(const QString& riga) {

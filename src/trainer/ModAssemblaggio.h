@@ -10,7 +10,7 @@ class cQuesito;
 // gIndiceArgomento, gOrdine, gIDIniziale, gNumeroQuesiti, gSetsEsame; writes gDocumento,
 // gRecordBase, gQuesiti and, for the official order, gIDIniziale.
 
-// Loads the bank from the program folder, opens its statistics file, shuffles the answers unless
+// Loads the bank (AppPaths::ReadOnlyFile), opens its statistics file, shuffles the answers unless
 // gNonMescolare, filters by topic (not for the exam simulation), orders by gOrdine, keeps the first
 // gNumeroQuesiti (0 = all) and clears the given answers. Throws BankError (for example a topic index
 // the bank does not have); the caller reports it. When a drawing fails, the drawn collection is
@@ -18,12 +18,17 @@ class cQuesito;
 // caller shows with AvvisoEstrazione.
 void PreparaTest(QString* messaggioEstrazione = nullptr);
 
-// Opens gFileDati + ".rec" in the program folder into gRecordBase, laying it down first when it is
+// Opens gFileDati + ".rec" in the user data folder into gRecordBase, laying it down first when it is
 // missing. False when it could not be opened (gRecordBase is then a closed record file: the
-// statistics sequences fail their drawing, the others go on).
+// statistics sequences fail their drawing, the others go on) or when the user data folder cannot be
+// made (gRecordBase is then empty: the test runs without statistics).
 bool ApriStatistiche();
 
-// Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");
+// Makes the user data folder when missing. When it cannot be made: the message naming it (the
+// program says it once and goes on without statistics and test log); empty otherwise.
+QString ProblemaCartellaUtente();
+
+// Appends one line (CR LF) to the test log (user data folder, base name of gFileDati + ".log");
 // failures are ignored.
 void ScriviLog(const QString& riga);
 

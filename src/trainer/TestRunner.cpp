@@ -182,10 +182,12 @@ std::optional<Avviso> TestRunner::PrelevaErroreStatistiche() {
                   TitoloProgramma, Avviso::Icona::Errore};
 }
 
+// Without a record file (the user data folder could not be made, already reported) the test runs
+// without statistics and says nothing more.
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
+    if (!m_recordBase)
+        return std::nullopt;
     try {
-        if (!m_recordBase)
-            throw BadFile();
         return *m_recordBase->ReadRecord(codice);
     } catch (const BankError& e) {
         AnnotaErrore(e.Description());
@@ -194,9 +196,9 @@ std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
 }
 
 void TestRunner::ScriviRecord(qint32 codice, const cRecordSpec& record) {
+    if (!m_recordBase)
+        return;
     try {
-        if (!m_recordBase)
-            throw BadFile();
         m_recordBase->WriteRecord(codice, record);
     } catch (const BankError& e) {
         AnnotaErrore(e.Description());

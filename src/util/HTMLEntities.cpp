@@ -51,7 +51,7 @@ QString Numeric(const QString& digits) {
     bool ok = false;
     const qlonglong value = digits.toLongLong(&ok);
     if (!ok || value < 0 || value > 255)
-        throw CVInvalidArgument(QStringLiteral("&#%1; is not a character of the code page").arg(digits));
+        throw CVInvalidArgument(QStringLiteral("&#%1; non è un carattere della tabella codici").arg(digits));
     return QString(CVAnsi::CharOf(static_cast<unsigned char>(value)));
 }
 

@@ -3,11 +3,12 @@
 #include "bank/Edizione.h"
 #include "frmStart.h"
 #include "trainer/Avviso.h"
+#include "trainer/ModAssemblaggio.h"
 #include "trainer/ModGlobal.h"
 #include "ui/DialogService.h"
 #include "util/CVGlobal.h"
 
-bool Main() {
+bool Main(const QString& sessione) {
     gCVGlobal = std::make_shared<CVGlobal>();
     gCVGlobal->InitCorvalis();
     gFileDatiBase = QString::fromUtf8(Edizione::FileDati);
@@ -17,6 +18,12 @@ bool Main() {
             TitoloAttenzione, MsgIcon::Error);
         return false;
     }
-    (new frmStart)->show();
+    // Said once; the test then runs without statistics.
+    if (const QString problema = ProblemaCartellaUtente(); !problema.isEmpty())
+        ShowMessage(problema, TitoloAttenzione, MsgIcon::Warning);
+    auto* start = new frmStart;
+    start->show();
+    if (!sessione.isEmpty())
+        start->RiprendiFileSessione(sessione);
     return true;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
-// The trainer's start: checks that the bank's data file lies in the program folder and opens the
-// set-up window; otherwise says so and opens nothing. True when a window is open, so the caller
-// runs the event loop until the last window closes.
-bool Main();
+#include <QString>
+
+// The trainer's start: checks that the bank's data file can be found and opens the set-up window;
+// otherwise says so and opens nothing. A user data folder that cannot be made is reported once and
+// the program goes on without statistics. With `sessione` (a saved session given on the command
+// line) the set-up window resumes it as "Carica un test in sospeso" would. True when a window is
+// open, so the caller runs the event loop until the last window closes.
+bool Main(const QString& sessione = QString());

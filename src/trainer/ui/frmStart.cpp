@@ -13,8 +13,8 @@
 #include "trainer/TempoLimite.h"
 #include "ui/DialogService.h"
 #include "ui/FirstActivation.h"
-#include "util/SettingsStore.h"
 #include "ui/WindowMetrics.h"
+#include "util/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -367,8 +367,11 @@ void frmStart::cmdCarica_Click() {
     richiesta.title = TitoloDialogoSessione;
     richiesta.filter = QStringLiteral("Test in sospeso (*.test)|*.test|");
     const QString percorso = Dialogs().AskOpenFileName(richiesta);
-    if (percorso.isEmpty())
-        return;
+    if (!percorso.isEmpty())
+        RiprendiFileSessione(percorso);
+}
+
+void frmStart::RiprendiFileSessione(const QString& percorso) {
     const EsitoRipresa esito = RiprendiSessione(percorso, RigheArgomenti());
     if (esito.avvisoEstrazione)
         MostraAvviso(*esito.avvisoEstrazione);

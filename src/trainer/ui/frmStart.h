@@ -31,6 +31,10 @@ public:
     QString WindowText() const override { return QStringLiteral("Estrazione quesiti in corso..."); }
     void Execute() override;
 
+    // Resumes a session file as "Carica un test in sospeso" does once the file is chosen: on success
+    // this window closes and the test window opens; otherwise the message shows and it stays open.
+    void RiprendiFileSessione(const QString& percorso);
+
     // What opens the test window (tests replace it); empty = ApriTestRunner.
     static void SetApriTestRunner(std::function<void()> opener);
     // What ends the program when the bank does not belong to this edition (tests replace it).
