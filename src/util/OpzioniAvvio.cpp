@@ -58,6 +58,7 @@ OpzioniAvvio::Richiesta OpzioniAvvio::Analizza(const QStringList& args) const {
         if (a.startsWith(QLatin1String("--"))) {
             r.tipo = Tipo::Sconosciuta;
             r.errore = QStringLiteral("Opzione sconosciuta: \"%1\".").arg(a);
+            r.file.clear();
             return r;
         }
         if (!a.startsWith(QLatin1Char('-')) || a.size() == 1)

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -117,6 +118,8 @@ void frmStart::Form_Activate() {
     m_ckLowerCase->show();
     CaricaImpostazioni();
     m_cmdStampa->show();
+    if (!m_sessioneIniziale.isEmpty())
+        RiprendiFileSessione(std::exchange(m_sessioneIniziale, QString()));
 }
 
 void frmStart::closeEvent(QCloseEvent* event) {
@@ -372,6 +375,11 @@ void frmStart::cmdCarica_Click() {
 }
 
 void frmStart::RiprendiFileSessione(const QString& percorso) {
+    // The bank and the topic list are chosen on the first activation: the resume waits for it.
+    if (m_primaAttivazione) {
+        m_sessioneIniziale = percorso;
+        return;
+    }
     const EsitoRipresa esito = RiprendiSessione(percorso, RigheArgomenti());
     if (esito.avvisoEstrazione)
         MostraAvviso(*esito.avvisoEstrazione);

@@ -33,6 +33,7 @@ public:
 
     // Resumes a session file as "Carica un test in sospeso" does once the file is chosen: on success
     // this window closes and the test window opens; otherwise the message shows and it stays open.
+    // Before the window's first activation the resume waits for it.
     void RiprendiFileSessione(const QString& percorso);
 
     // What opens the test window (tests replace it); empty = ApriTestRunner.
@@ -98,6 +99,7 @@ private:
     QTimer* m_timLanciaStampa = nullptr;
 
     QString m_messaggioEstrazione; // a drawing failure reported by the last assembly
+    QString m_sessioneIniziale;    // a session file to resume on the first activation
     bool m_primaAttivazione = true;
     bool m_nonSalvare = false;
     bool m_chiusa = false;

@@ -44,6 +44,7 @@ TEST_F(MainProva, ASessionFileOnTheCommandLineIsResumed) {
                                                           .arg(m_banca->CorrettaDi(1))
                                                           .arg(m_banca->CorrettaDi(2))}));
     EXPECT_TRUE(Main(sessione));
+    ASSERT_TRUE(Attendi([this] { return m_testAperti > 0 || !m_dialoghi->Messages().empty(); }));
     EXPECT_TRUE(m_dialoghi->Messages().empty()) << m_dialoghi->MessageTexts().join(" / ").toStdString();
     EXPECT_EQ(m_testAperti, 1);
     ASSERT_TRUE(gQuesiti);
@@ -57,6 +58,7 @@ TEST_F(MainProva, ABadSessionFileLeavesTheSetUpWindowWithItsMessage) {
     const QString sessione = m_banca->Percorso("altro.test");
     ASSERT_TRUE(AnsiText::WriteLinesAtomic(sessione, {"un altro file"}));
     EXPECT_TRUE(Main(sessione));
+    ASSERT_TRUE(Attendi([this] { return !m_dialoghi->Messages().empty(); }));
     EXPECT_EQ(m_dialoghi->MessageTexts(),
               QStringList{
                   QString::fromUtf8("Il file selezionato non è una sessione creata con questo programma!")});
