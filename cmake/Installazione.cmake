@@ -61,9 +61,9 @@ set(CPACK_PACKAGE_NAME provalto)
 set(CPACK_PACKAGE_VENDOR "Provalto")
 set(CPACK_PACKAGE_CONTACT "Provalto <assistenza@provalto.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "allenamento ai quiz di un concorso pubblico")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Provalto allena i candidati ai quiz a risposta multipla di un'edizione di un concorso pubblico,\n"
-    "con la banca ufficiale dei quesiti, le statistiche di ogni quesito e la stampa dei test.")
+set(CPACK_PACKAGE_DESCRIPTION "Provalto allena i candidati ai quiz a risposta multipla di un'edizione \
+di un concorso pubblico,\ncon la banca ufficiale dei quesiti, le statistiche di ogni quesito e la \
+stampa dei test.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
