@@ -22,8 +22,8 @@ bool Main(const QString& sessione) {
     if (const QString problema = ProblemaCartellaUtente(); !problema.isEmpty())
         ShowMessage(problema, TitoloAttenzione, MsgIcon::Warning);
     auto* start = new frmStart;
-    start->show();
     if (!sessione.isEmpty())
-        start->RiprendiFileSessione(sessione);
+        start->RiprendiAllaPrimaAttivazione(sessione);
+    start->show();
     return true;
 }

@@ -374,12 +374,11 @@ void frmStart::cmdCarica_Click() {
         RiprendiFileSessione(percorso);
 }
 
+void frmStart::RiprendiAllaPrimaAttivazione(const QString& percorso) {
+    m_sessioneIniziale = percorso;
+}
+
 void frmStart::RiprendiFileSessione(const QString& percorso) {
-    // The bank and the topic list are chosen on the first activation: the resume waits for it.
-    if (m_primaAttivazione) {
-        m_sessioneIniziale = percorso;
-        return;
-    }
     const EsitoRipresa esito = RiprendiSessione(percorso, RigheArgomenti());
     if (esito.avvisoEstrazione)
         MostraAvviso(*esito.avvisoEstrazione);

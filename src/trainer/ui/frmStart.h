@@ -33,8 +33,10 @@ public:
 
     // Resumes a session file as "Carica un test in sospeso" does once the file is chosen: on success
     // this window closes and the test window opens; otherwise the message shows and it stays open.
-    // Before the window's first activation the resume waits for it.
     void RiprendiFileSessione(const QString& percorso);
+    // The same for a session given on the command line: on the first activation, once the window
+    // has chosen its bank and topic list.
+    void RiprendiAllaPrimaAttivazione(const QString& percorso);
 
     // What opens the test window (tests replace it); empty = ApriTestRunner.
     static void SetApriTestRunner(std::function<void()> opener);
