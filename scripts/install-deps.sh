@@ -10,6 +10,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils xvfb xauth fonts-liberation2 fonts-dejavu-core
     python3
+    # Qt's Italian texts; the package and its checks: icons, desktop entries, metadata, MIME type.
+    qt6-translations-l10n librsvg2-bin dpkg-dev fakeroot
+    desktop-file-utils appstream shared-mime-info
 )
 if [ "${1:-}" = "--for-tests" ]; then
     # LibreOffice reads the built documents; openssl makes the https test's certificate; w3m is the

@@ -16,18 +16,31 @@ bool CartellaImpostataDaiTest() {
     return ProgramFolderOverridden();
 }
 
+QString& CartellaUtenteDeiTest() {
+    static QString cartella;
+    return cartella;
+}
+
 } // namespace
 
 QString AppPaths::InstalledDataFolder() {
     return QDir::cleanPath(BuildPath(ProgramFolder(), QStringLiteral("../share/provalto")));
 }
 
+QString AppPaths::InstalledLibFolder() {
+    return QDir::cleanPath(BuildPath(ProgramFolder(), QStringLiteral("../lib/provalto")));
+}
+
 QString AppPaths::ReadOnlyFile(const QString& name) {
     const QString accanto = BuildPath(ProgramFolder(), name);
     if (CartellaImpostataDaiTest() || QFileInfo::exists(accanto))
         return accanto;
-    const QString installato = BuildPath(InstalledDataFolder(), name);
-    return QFileInfo::exists(installato) ? installato : accanto;
+    for (const QString& cartella : {InstalledDataFolder(), InstalledLibFolder()}) {
+        const QString installato = BuildPath(cartella, name);
+        if (QFileInfo::exists(installato))
+            return installato;
+    }
+    return accanto;
 }
 
 bool AppPaths::Portable() {
@@ -36,6 +49,8 @@ bool AppPaths::Portable() {
 }
 
 QString AppPaths::UserFolder() {
+    if (!CartellaUtenteDeiTest().isEmpty())
+        return CartellaUtenteDeiTest();
     if (Portable())
         return ProgramFolder();
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -77,4 +92,8 @@ QString AppPaths::BankFile(const QString& name) {
     if (IsContestBank(file))
         return BuildPath(ContestFolder(), file);
     return ReadOnlyFile(file);
+}
+
+void AppPaths::SetUserFolder(const QString& folder) {
+    CartellaUtenteDeiTest() = folder;
 }

@@ -4,7 +4,8 @@
 
 // Where each file of the programs lives. Read-only files (the edition's data file, the converter,
 // the import catalog) are looked for beside the executable, then in the installed data folder
-// (<prefix>/share/provalto, found relative to the executable). Writable files (statistics, test
+// (<prefix>/share/provalto, found relative to the executable), then in <prefix>/lib/provalto where
+// the package keeps the converter. Writable files (statistics, test
 // log, imported contests, downloads, printed tests) live in the user data folder, or beside the
 // executable in portable mode: a file named "portable" there, or a program folder set by a test.
 // Nothing else builds these paths.
@@ -18,6 +19,8 @@ public:
     static QString ReadOnlyFile(const QString& name);
     // The installed data folder (<exe>/../share/provalto), whether or not it exists.
     static QString InstalledDataFolder();
+    // The installed folder of helper programs (<exe>/../lib/provalto), whether or not it exists.
+    static QString InstalledLibFolder();
 
     static bool Portable();
     // The folder of the user's writable files; not created here.
@@ -37,4 +40,6 @@ public:
     static QString BankFile(const QString& name);
     // True when `name` (file-name part) is the bank of an imported contest.
     static bool IsContestBank(const QString& name);
+    // Tests: the user folder is `folder` whatever the mode (empty = back to normal).
+    static void SetUserFolder(const QString& folder);
 };

@@ -21,6 +21,21 @@ bool FogliatoreCli::Richiesto(const QStringList& arguments) {
             (arguments[0] == QLatin1String("--help") || arguments[0] == QLatin1String("-h")));
 }
 
+OpzioniAvvio FogliatoreCli::OpzioniProgramma() {
+    return OpzioniAvvio(
+        kProgramma, QStringLiteral("[*]FILE"),
+        QStringLiteral("Procedura guidata di stampa dei test preparati da Provalto_Kap44 (\"Stampa nuovo "
+                       "test\"):\nFILE è il file di passaggio, \"*\" chiede di mescolare le risposte."),
+        {{QStringLiteral("--docx"), QStringLiteral("DOCUMENTO.docx [...] [*]FILE"),
+          QStringLiteral("crea il documento senza finestre; altre opzioni: --formato righe|colonne,\n"
+                         "--senza-argomenti, --senza-codici"),
+          false},
+         {QStringLiteral("--pdf"), QStringLiteral("DOCUMENTO.pdf [...] [*]FILE"),
+          QStringLiteral(
+              "crea il PDF senza finestre, con le stesse opzioni di --docx (anche insieme a --docx)"),
+          false}});
+}
+
 void FogliatoreCli::Uso(QTextStream& out) {
     out << "Uso: " << kProgramma
         << " --docx DOCUMENTO.docx [--pdf DOCUMENTO.pdf] [--formato righe|colonne] [--senza-argomenti]\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/OpzioniAvvio.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -14,6 +16,8 @@ class FogliatoreCli {
 public:
     // True when the command line asks for the headless build (or for its help).
     static bool Richiesto(const QStringList& arguments);
+    // The program's command line for --help and --version: "[*]FILE" from the trainer, and --docx.
+    static OpzioniAvvio OpzioniProgramma();
     // `arguments` without the program name. Returns the exit status: 0 when the document was
     // written, 1 with a message on `err` otherwise.
     int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -31,6 +31,10 @@ bool CorreggiCli::Richiesta(const QStringList& args) {
 }
 
 int CorreggiCli::Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        out << Uso;
+        return 0;
+    }
     QStringList resto = args;
     const bool ripeti = resto.removeAll(OpzioneRipeti) > 0;
     const qsizetype i = resto.indexOf(Opzione);

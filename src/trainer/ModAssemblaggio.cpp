@@ -129,6 +129,9 @@ QString PercorsoStatistiche() {
 }
 
 bool ApriStatistiche() {
+    gRecordBase.reset();
+    if (!AppPaths::PrepareUserFolder())
+        return false; // reported once at start; the test runs without statistics
     gRecordBase = ApriFileStatistiche(gDocumento.get());
     ApriRipasso();
     return gRecordBase->Initialized();
@@ -141,6 +144,13 @@ RecordBasePtr ApriFileStatistiche(const cDocumento* documento) {
         documento->InitializeRecordBase(percorso);
     recordBase->OpenExisting(percorso);
     return recordBase;
+}
+
+QString ProblemaCartellaUtente() {
+    QString errore;
+    if (AppPaths::PrepareUserFolder(&errore))
+        return QString();
+    return errore + QStringLiteral(" Le statistiche e il registro dei test non verranno scritti.");
 }
 
 void ScriviLog(const QString& riga) {

@@ -13,7 +13,7 @@ class cQuesito;
 // gIndiceArgomento, gOrdine, gIDIniziale, gNumeroQuesiti, gSetsEsame; writes gDocumento,
 // gRecordBase, gQuesiti and, for the official order, gIDIniziale.
 
-// Loads the bank from the program folder, opens its statistics file, shuffles the answers unless
+// Loads the bank (AppPaths::ReadOnlyFile), opens its statistics file, shuffles the answers unless
 // gNonMescolare, filters by topic (not for the exam simulation), orders by gOrdine, keeps the first
 // gNumeroQuesiti (0 = all) and clears the given answers. Throws BankError (for example a topic index
 // the bank does not have); the caller reports it. A statistics sequence whose statistics file cannot
@@ -28,13 +28,18 @@ QString PercorsoStatistiche();
 // Opens PercorsoStatistiche() into gRecordBase, laying it down first when it is missing, and the bank's
 // spaced-review schedule into gRipasso (ApriRipasso). False when it could not be opened (gRecordBase is
 // then a closed record file: the statistics sequences stop with StatisticheNonAccessibili, the others
-// go on).
+// go on) or when the user data folder cannot be made (gRecordBase is then empty: the test runs without
+// statistics).
 bool ApriStatistiche();
 // The same into a record file of the caller's, laid down from `documento` when missing; closed when
 // it could not be opened.
 RecordBasePtr ApriFileStatistiche(const cDocumento* documento);
 
-// Appends one line (CR LF) to the test log (program folder, base name of gFileDati + ".log");
+// Makes the user data folder when missing. When it cannot be made: the message naming it (the
+// program says it once and goes on without statistics and test log); empty otherwise.
+QString ProblemaCartellaUtente();
+
+// Appends one line (CR LF) to the test log (user data folder, base name of gFileDati + ".log");
 // failures are ignored.
 void ScriviLog(const QString& riga);
 

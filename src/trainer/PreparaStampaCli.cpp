@@ -65,12 +65,13 @@ qint32 Intero(const QString& opzione, const QString& valore, qint32 minimo, qint
 
 Opzioni Analizza(const QStringList& args) {
     Opzioni r;
+    // Help wins wherever it stands, even where a file name is due ("--prepara-stampa --help").
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        r.aiuto = true;
+        return r;
+    }
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            r.aiuto = true;
-            continue;
-        }
         if (a == QLatin1String("--mantieni-ordine-risposte")) {
             r.mantieniOrdine = true;
             continue;
@@ -177,6 +178,8 @@ int Esegui(const Opzioni& opzioni, QTextStream& out, QTextStream& err) {
             err,
             QStringLiteral("Errore in lettura del file di dati. Effettuare nuovamente l'installazione."));
     gFileDati = gFileDatiBase;
+    if (const QString problema = ProblemaCartellaUtente(); !problema.isEmpty())
+        err << problema << "\n";
     const std::optional<QStringList> righe = RigheArgomenti();
     if (!righe)
         return Fallisce(err, QStringLiteral("Il file di dati non corrisponde a questa edizione."));

@@ -212,7 +212,11 @@ std::optional<Avviso> TestRunner::PrelevaErroreRipasso() {
                   TitoloProgramma, Avviso::Icona::Errore};
 }
 
+// Without a record file (the user data folder could not be made, already reported) the test runs
+// without statistics and says nothing more.
 std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
+    if (!m_recordBase)
+        return std::nullopt;
     try {
         return *RecordBaseAperta().ReadRecord(codice);
     } catch (const BankError& e) {
@@ -222,6 +226,8 @@ std::optional<cRecordSpec> TestRunner::LeggiRecord(qint32 codice) {
 }
 
 void TestRunner::ScriviRecord(qint32 codice, const cRecordSpec& record) {
+    if (!m_recordBase)
+        return;
     try {
         RecordBaseAperta().WriteRecord(codice, record);
     } catch (const BankError& e) {

@@ -11,14 +11,17 @@ const char kProgram[] = "provalto-html2text";
 }
 
 void HTML2TextCommand::PrintUsage(QTextStream& stream) {
-    stream << "Usage: " << kProgram << " [FILE]\n"
-           << "Converts an HTML page (Windows-1252) to the plain text the quiz importer reads and\n"
-           << "writes it to standard output. Without FILE, or with -, the page is read from\n"
-           << "standard input. Lines of the text end with CR LF.\n\n"
-           << "Options:\n"
-           << "  -h, --help  show this help and exit\n\n"
-           << "Exit status: 0 on success, 1 on bad usage, an unreadable file or a numeric\n"
-           << "character entity outside 0-255.\n";
+    stream << "Uso: " << kProgram << " [FILE]\n"
+           << QStringLiteral("Converte una pagina HTML (Windows-1252) nel testo semplice che legge "
+                             "l'importazione dei quiz\n"
+                             "e lo scrive sull'output standard. Senza FILE, o con -, la pagina è letta "
+                             "dall'input\n"
+                             "standard. Le righe del testo finiscono con CR LF.\n\n"
+                             "Opzioni:\n"
+                             "  -h, --help  mostra questo aiuto ed esce\n\n"
+                             "Stato di uscita: 0 se riesce, 1 per un uso errato, un file illeggibile o "
+                             "un riferimento\n"
+                             "numerico a un carattere fuori da 0-255.\n");
 }
 
 int HTML2TextCommand::Fail(QTextStream& err, const QString& message) {
@@ -39,25 +42,25 @@ int HTML2TextCommand::Run(const QStringList& arguments, QIODevice& in, QTextStre
         if (!optionsEnded && argument == QLatin1String("--"))
             optionsEnded = true;
         else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-"))
-            return Fail(err, QStringLiteral("unknown option %1 (try --help)").arg(argument));
+            return Fail(err, QStringLiteral("opzione sconosciuta %1 (provare --help)").arg(argument));
         else
             files.append(argument);
     }
     if (files.size() > 1)
-        return Fail(err, QStringLiteral("one FILE at the most (try --help)"));
+        return Fail(err, QStringLiteral("al massimo un FILE (provare --help)"));
 
     const bool fromInput = files.isEmpty() || files.first() == QLatin1String("-");
-    const QString source = fromInput ? QStringLiteral("standard input") : files.first();
+    const QString source = fromInput ? QStringLiteral("input standard") : files.first();
     QByteArray page;
     if (fromInput) {
         page = in.readAll();
     } else {
         QFile file(source);
         if (!file.open(QIODevice::ReadOnly))
-            return Fail(err, QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
+            return Fail(err, QStringLiteral("impossibile leggere %1: %2").arg(source, file.errorString()));
         page = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Fail(err, QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
+            return Fail(err, QStringLiteral("impossibile leggere %1: %2").arg(source, file.errorString()));
     }
 
     try {

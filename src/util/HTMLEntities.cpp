@@ -56,7 +56,7 @@ QString Numeric(const QString& digits) {
         return QString(Windows1252::CharOf(static_cast<unsigned char>(value)));
     if (ok && value > 255 && value <= 0xFFFF && Windows1252::Holds(QChar(static_cast<char16_t>(value))))
         return QString(QChar(static_cast<char16_t>(value)));
-    throw CVInvalidArgument(QStringLiteral("&#%1; is not a character of the code page").arg(digits));
+    throw CVInvalidArgument(QStringLiteral("&#%1; non è un carattere della tabella codici").arg(digits));
 }
 
 } // namespace

@@ -137,9 +137,17 @@ TEST(PreparaStampaCli, MoreThan500QuestionsAreRefused) {
 }
 
 TEST(PreparaStampaCli, HelpAndDetection) {
-    const Esito esito = Esegui({"--help"});
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_TRUE(esito.out.contains("--prepara-stampa FILE"));
+    BancaProva banca;
+    // Help wins also where the file name is due: no file called "--help" is written (with the bank
+    // in place, taking it as the file would write it).
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"--prepara-stampa", "--help"},
+                                    QStringList{"--prepara-stampa", "-h", "--ordine", "1"}}) {
+        const Esito esito = Esegui(args);
+        EXPECT_EQ(esito.stato, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(esito.out.contains("--prepara-stampa FILE"));
+        EXPECT_TRUE(esito.err.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists("--help"));
     EXPECT_TRUE(PreparaStampaCli::Richiesta({"--ordine", "1", "--prepara-stampa", "f"}));
     EXPECT_FALSE(PreparaStampaCli::Richiesta({"--ordine", "1"}));
 }

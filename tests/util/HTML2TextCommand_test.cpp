@@ -49,7 +49,7 @@ TEST(HTML2TextCommandTest, ConvertsAWindows1252FileOrTheInput) {
 TEST(HTML2TextCommandTest, HelpGoesToOutputWithStatusZero) {
     const Outcome help = RunTool({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith("Usage: provalto-html2text [FILE]"));
+    EXPECT_TRUE(help.out.startsWith("Uso: provalto-html2text [FILE]"));
     EXPECT_EQ(RunTool({"-h"}).status, 0);
 }
 
@@ -60,10 +60,12 @@ TEST(HTML2TextCommandTest, BadUsageAndBadInputFailWithAMessage) {
         QByteArray input;
         QString message;
     } cases[] = {
-        {{"--bogus"}, "", "unknown option --bogus"},
-        {{"a.html", "b.html"}, "", "one FILE at the most"},
-        {{dir.filePath("missing.html")}, "", "cannot read " + dir.filePath("missing.html")},
-        {{}, "<body>&#12354;</body>", "standard input: &#12354; is not a character of the code page"},
+        {{"--bogus"}, "", "opzione sconosciuta --bogus"},
+        {{"a.html", "b.html"}, "", "al massimo un FILE"},
+        {{dir.filePath("missing.html")}, "", "impossibile leggere " + dir.filePath("missing.html")},
+        {{},
+         "<body>&#12354;</body>",
+         QString::fromUtf8("input standard: &#12354; non è un carattere della tabella codici")},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunTool(c.arguments, c.input);

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,8 @@ void frmStart::Form_Activate() {
     m_ckLowerCase->show();
     CaricaImpostazioni();
     m_cmdStampa->show();
+    if (!m_sessioneIniziale.isEmpty())
+        RiprendiFileSessione(std::exchange(m_sessioneIniziale, QString()));
 }
 
 void frmStart::closeEvent(QCloseEvent* event) {
@@ -396,8 +399,15 @@ void frmStart::cmdCarica_Click() {
     richiesta.title = TitoloDialogoSessione;
     richiesta.filter = QStringLiteral("Test in sospeso (*.test)|*.test|");
     const QString percorso = Dialogs().AskOpenFileName(richiesta);
-    if (percorso.isEmpty())
-        return;
+    if (!percorso.isEmpty())
+        RiprendiFileSessione(percorso);
+}
+
+void frmStart::RiprendiAllaPrimaAttivazione(const QString& percorso) {
+    m_sessioneIniziale = percorso;
+}
+
+void frmStart::RiprendiFileSessione(const QString& percorso) {
     const EsitoRipresa esito = RiprendiSessione(percorso, RigheArgomenti());
     if (esito.avvisoEstrazione)
         MostraAvviso(*esito.avvisoEstrazione);

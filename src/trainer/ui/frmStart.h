@@ -35,6 +35,13 @@ public:
     QString WindowText() const override { return QStringLiteral("Estrazione quesiti in corso..."); }
     void Execute() override;
 
+    // Resumes a session file as "Carica un test in sospeso" does once the file is chosen: on success
+    // this window closes and the test window opens; otherwise the message shows and it stays open.
+    void RiprendiFileSessione(const QString& percorso);
+    // The same for a session given on the command line: on the first activation, once the window
+    // has chosen its bank and topic list.
+    void RiprendiAllaPrimaAttivazione(const QString& percorso);
+
     // What opens the test window (tests replace it); empty = ApriTestRunner.
     static void SetApriTestRunner(std::function<void()> opener);
     // What ends the program when the bank does not belong to this edition (tests replace it).
@@ -105,6 +112,7 @@ private:
 
     QString m_messaggioEstrazione;             // a drawing failure reported by the last assembly
     std::optional<Avviso> m_avvisoStatistiche; // the last assembly found the statistics file unusable
+    QString m_sessioneIniziale;                // a session file to resume on the first activation
     bool m_primaAttivazione = true;
     bool m_nonSalvare = false;
     bool m_ripasso = false; // the next assembly is today's spaced review

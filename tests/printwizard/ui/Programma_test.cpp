@@ -74,4 +74,20 @@ TEST_F(FogliatoreProgramma, AMissingHandOffEndsTheWizardWithFailureAndNoWindowTe
     EXPECT_TRUE(esito.out.isEmpty());
 }
 
+TEST_F(FogliatoreProgramma, HelpAndVersionNeedNoDisplay) {
+    const Esito aiuto = Esegui({QStringLiteral("--help")});
+    EXPECT_EQ(aiuto.status, 0);
+    EXPECT_TRUE(aiuto.out.startsWith("Uso: FogliatoreK44 [*]FILE\n")) << aiuto.out.toStdString();
+    EXPECT_TRUE(aiuto.out.contains("--docx DOCUMENTO.docx"));
+    const Esito versione = Esegui({QStringLiteral("--version")});
+    EXPECT_EQ(versione.status, 0);
+    EXPECT_TRUE(versione.out.startsWith("FogliatoreK44 (Provalto) ")) << versione.out.toStdString();
+}
+
+TEST_F(FogliatoreProgramma, WithoutADisplayOneItalianLineAndStatusOne) {
+    const Esito esito = Esegui({QStringLiteral("*") + m_passaggio});
+    EXPECT_EQ(esito.status, 1);
+    EXPECT_EQ(esito.err, "FogliatoreK44: serve un desktop grafico (nessun display disponibile).\n");
+}
+
 } // namespace
