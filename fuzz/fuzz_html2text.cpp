@@ -1,6 +1,6 @@
 // HTML to text over a Windows-1252 page, as the quiz importer and the command-line tool read it.
 #include "FuzzSupport.h"
-#include "util/CVAnsi.h"
+#include "codepage/Windows1252.h"
 #include "util/CVInvalidArgument.h"
 #include "util/HTML2Text.h"
 
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray page(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        HTML2Text().Convert(CVAnsi::FromAnsi(page));
+        HTML2Text().Convert(Windows1252::FromAnsi(page));
     } catch (const CVInvalidArgument&) {
     }
     return 0;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             righe +=
                 QByteArray::number(numero).rightJustified(4, '0') + ' ' + char('A' + numero % 3) + "\r\n";
     gGriglia = std::make_unique<impGriglia>();
-    gGriglia->Leggi(FuzzSupport::ScriviFile(QStringLiteral("griglia.txt"), righe));
+    gGriglia->Leggi(FuzzSupport::ScriviFile(QStringLiteral("griglia.txt"), righe), 3);
     return 0;
 }
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = FuzzSupport::ScriviFile(QStringLiteral("griglia.txt"), data, size);
     auto griglia = std::make_unique<impGriglia>();
     try {
-        griglia->Leggi(path);
+        griglia->Leggi(path, 5);
     } catch (const impErrore&) {
         return 0;
     }

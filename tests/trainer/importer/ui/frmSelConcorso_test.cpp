@@ -104,7 +104,7 @@ TEST_F(frmSelConcorsoProva, ExitAndOkWithoutARowChangeNothing) {
 TEST_F(frmSelConcorsoProva, AtStartThePickerOffersTheImportedContestsAndTheEditionsBank) {
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(PROVALTO_BIN_DIR "/kap44b.dat"), Programma(QStringLiteral("kap44b.dat"))));
-    ASSERT_TRUE(Main(ApriSceltaConcorsoAllAvvio));
+    ASSERT_TRUE(Main(QString(), ApriSceltaConcorsoAllAvvio));
     ASSERT_TRUE(Attendi([] { return Finestra("frmStart") != nullptr; }));
     EXPECT_EQ(Finestra("frmSelConcorso"), nullptr);
     ChiudiTutto();
@@ -117,7 +117,7 @@ TEST_F(frmSelConcorsoProva, AtStartThePickerOffersTheImportedContestsAndTheEditi
     QString errore;
     ASSERT_TRUE(importatore.RegistraConcorsi(&errore)) << errore.toStdString();
 
-    ASSERT_TRUE(Main(ApriSceltaConcorsoAllAvvio));
+    ASSERT_TRUE(Main(QString(), ApriSceltaConcorsoAllAvvio));
     ASSERT_TRUE(Attendi([] { return Finestra("frmSelConcorso") != nullptr; }));
     EXPECT_EQ(Finestra("frmStart"), nullptr);
     m_lista = Controllo<QTreeWidget>(Finestra("frmSelConcorso"), "lvConcorsi");
