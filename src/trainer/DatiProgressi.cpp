@@ -20,7 +20,7 @@ std::vector<qint32> ArgomentoDiCodice(const cDocumento& documento) {
 } // namespace
 
 DatiProgressi DatiProgressi::Carica() {
-    return Carica(AppPaths::ReadOnlyFile(gFileDati), AppPaths::WritableFile(NomeFileStatistiche()),
+    return Carica(AppPaths::BankFile(gFileDati), AppPaths::WritableFile(NomeFileStatistiche()),
                   AppPaths::WritableFile(NomeFileLog()));
 }
 

@@ -2,7 +2,7 @@
 
 #include "DataOra.h"
 #include "ModGlobal.h"
-#include "ModRipasso.h"
+#include "ArchivioRipasso.h"
 #include "ModSessione.h"
 #include "StatisticheNonAccessibili.h"
 #include "bank/AnsiText.h"

@@ -4,61 +4,16 @@
 #include "ModAssemblaggio.h"
 #include "ModGlobal.h"
 #include "bank/AppPaths.h"
-#include "util/SettingsStore.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString Applicazione = QStringLiteral("ProvAlto");
-const QString Sezione = QStringLiteral("KAP44");
-const QString ChiaveRitenzione = QStringLiteral("RipassoRitenzione");
-const QString ChiaveNuove = QStringLiteral("RipassoNuoveAlGiorno");
-
-int Impostazione(const QString& chiave, int predefinito, int minimo, int massimo) {
-    bool ok = false;
-    const int valore = GetSetting(Applicazione, Sezione, chiave).trimmed().toInt(&ok);
-    return ok ? std::clamp(valore, minimo, massimo) : predefinito;
-}
 
 bool Annullato(const cQuesito& quesito) {
     return quesito.Difficolta == 9;
 }
 
 } // namespace
-
-QString NomeFileRipasso() {
-    return gFileDati + QStringLiteral(".rip");
-}
-
-int RitenzioneImpostata() {
-    return Impostazione(ChiaveRitenzione, RitenzionePredefinita, RitenzioneMinima, RitenzioneMassima);
-}
-
-void SalvaRitenzione(int percento) {
-    SaveSetting(Applicazione, Sezione, ChiaveRitenzione,
-                QString::number(std::clamp(percento, RitenzioneMinima, RitenzioneMassima)));
-}
-
-int NuoveAlGiornoImpostate() {
-    return Impostazione(ChiaveNuove, NuovePredefinite, 0, NuoveMassime);
-}
-
-void SalvaNuoveAlGiorno(int numero) {
-    SaveSetting(Applicazione, Sezione, ChiaveNuove, QString::number(std::clamp(numero, 0, NuoveMassime)));
-}
-
-PianoRipassoPtr ApriPianoRipasso(int numeroQuesiti, QString* errore) {
-    auto piano = std::make_shared<PianoRipasso>();
-    if (!piano->Apri(AppPaths::WritableFile(NomeFileRipasso()), AppPaths::WritableFile(NomeFileLog()),
-                     numeroQuesiti, RitenzioneImpostata() / 100.0, errore))
-        return nullptr;
-    return piano;
-}
-
-void ApriRipasso() {
-    gRipasso = gDocumento ? ApriPianoRipasso(gDocumento->Quesiti()->Count()) : nullptr;
-}
 
 std::vector<RigaRiepilogo> Riepilogo(const cDocumento& documento, const PianoRipasso& piano,
                                      const MomentiRipasso& momenti) {
@@ -115,7 +70,7 @@ SelezioneRipasso SelezionaRipasso(const cQuesiti& candidati, const PianoRipasso&
 
 void PreparaRipasso() {
     gDocumento = std::make_shared<cDocumento>();
-    gDocumento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+    gDocumento->LoadFromText(AppPaths::BankFile(gFileDati));
     ApriStatistiche();
     if (!gNonMescolare)
         gDocumento->Quesiti()->ShuffleAnswers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivioRipasso.h"
 #include "PianoRipasso.h"
 #include "bank/cDocumento.h"
 #include "bank/cQuesiti.h"
@@ -10,30 +11,6 @@
 
 // The spaced review over the global test state (ModGlobal.h): its file beside the statistics file,
 // its settings, its counts and the assembly of a review session.
-
-using PianoRipassoPtr = std::shared_ptr<PianoRipasso>;
-
-// gFileDati + ".rip", in the user folder beside the statistics file.
-QString NomeFileRipasso();
-
-// Settings of the review in the settings store (section "KAP44"): the target retention in percent
-// (70 to 97, default 90) and the new questions a day (0 to 9999, default 20).
-inline constexpr int RitenzionePredefinita = 90;
-inline constexpr int RitenzioneMinima = 70;
-inline constexpr int RitenzioneMassima = 97;
-inline constexpr int NuovePredefinite = 20;
-inline constexpr int NuoveMassime = 9999;
-int RitenzioneImpostata();
-void SalvaRitenzione(int percento);
-int NuoveAlGiornoImpostate();
-void SalvaNuoveAlGiorno(int numero);
-
-// The schedule of gFileDati for a bank of `numeroQuesiti` questions; nullptr (and *errore) when its
-// file can be neither read nor written.
-PianoRipassoPtr ApriPianoRipasso(int numeroQuesiti, QString* errore = nullptr);
-// Opens the schedule of the bank in gDocumento into gRipasso (nullptr when it cannot be opened: the
-// test runs without it). The assembly calls it beside the statistics file.
-void ApriRipasso();
 
 // One row of the summary: a topic (or every topic) and its counts. Cancelled questions, which the
 // examination does not ask, are left out.

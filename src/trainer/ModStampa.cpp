@@ -1,6 +1,7 @@
 // The print hand-off: the file for the print wizard and the wizard's start.
 #include "ModGlobal.h"
 #include "ModSessione.h"
+#include "bank/AppPaths.h"
 #include "bank/CopiaStampa.h"
 #include "bank/ProgramFolder.h"
 
@@ -41,6 +42,9 @@ EsitoStampa PreparaStampa(const QString& percorso) {
         return esito;
     }
     gStampaInSospeso = true;
+    // Without a user data folder (said once at start) there is nowhere to keep the copy.
+    if (!AppPaths::PrepareUserFolder())
+        return esito;
     if (!SalvaSessione(CopiaStampa::Percorso(nome), 0, &errore, titolo))
         esito.avviso =
             Avviso{QStringLiteral("Il test verrà stampato, ma non sarà possibile correggerlo: ") + errore,

@@ -10,7 +10,7 @@ bool QuadroRipasso::Carica(QString* errore) {
     m_nuove = NuoveAlGiornoImpostate();
     try {
         auto documento = std::make_shared<cDocumento>();
-        documento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+        documento->LoadFromText(AppPaths::BankFile(gFileDati));
         m_documento = documento;
     } catch (const std::exception& e) {
         if (errore)

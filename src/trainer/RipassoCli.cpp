@@ -47,7 +47,7 @@ int RipassoCli::Run(const QStringList& args, QTextStream& out, QTextStream& err)
 
     cDocumento documento;
     try {
-        documento.LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+        documento.LoadFromText(AppPaths::BankFile(gFileDati));
     } catch (const std::exception& e) {
         return Fallisce(err, QStringLiteral("Errore inaspettato nella lettura del file di dati: ") +
                                  QString::fromUtf8(e.what()) + QLatin1Char('.'));

@@ -107,7 +107,7 @@ void TestStampato::Leggi(const QString& percorso) {
                    TitoloAttenzione, Avviso::Icona::Avviso}};
 
     m_documento = std::make_shared<cDocumento>();
-    m_documento->LoadFromText(AppPaths::ReadOnlyFile(gFileDati));
+    m_documento->LoadFromText(AppPaths::BankFile(gFileDati));
     m_quesiti = std::make_shared<cQuesiti>();
     for (const QString& elemento : righe[3].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         bool ok = false;

@@ -3,6 +3,7 @@
 #include "bank/CopiaStampa.h"
 #include "trainer/CorreggiCli.h"
 #include "trainer/CorrezioneStampa.h"
+#include "trainer/ModRipasso.h"
 #include "trainer/ModSessione.h"
 #include "trainer/TestStampato.h"
 
@@ -142,6 +143,13 @@ TEST_F(CorrezioneStampaTest, RecordingCountsAsTheTestWindowWouldAndIsKnownAfterw
     EXPECT_TRUE(log[4].startsWith(QStringLiteral("RIS:")));
     EXPECT_TRUE(log[4].endsWith(QStringLiteral("|2|2|1|2")));
     EXPECT_TRUE(CorrezioneStampa::CorrettoIl(m_nome));
+    // The spaced review learns from the paper answers as from answers on screen.
+    const PianoRipassoPtr piano = ApriPianoRipasso(5);
+    ASSERT_NE(piano, nullptr);
+    EXPECT_EQ(piano->Scheda(1).ripetizioni, 1);
+    EXPECT_EQ(piano->Scheda(2).ripetizioni, 1);
+    EXPECT_EQ(piano->Scheda(3).ripetizioni, 0);
+    EXPECT_LT(piano->Scheda(2).scadenza, piano->Scheda(1).scadenza); // the wrong one comes back first
     EXPECT_EQ(CorrezioneStampa::Riepilogo(revisione, RegolePunteggio()),
               QStringLiteral("Esatte: 2, Errate: 2, Non date: 1, Punteggio: 2"));
 }

@@ -204,7 +204,7 @@ TEST_F(RipassoTest, ThePrintPreparationTakesTheReview) {
     ASSERT_EQ(PreparaStampaCli().Run({"--prepara-stampa", file, "--ripasso"}, sOut, sErr), 0)
         << err.toStdString();
     const QStringList righe = m_banca.Righe(file);
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7); // the session's six lines and the print's name
     EXPECT_EQ(righe[3], "3;14;");
     EXPECT_TRUE(righe[1].contains("|0|kap44b.dat|0|2|")) << righe[1].toStdString();
 }

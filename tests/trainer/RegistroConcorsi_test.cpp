@@ -148,7 +148,7 @@ TEST_F(RegistroProva, HeadlessPrintPreparationDrawsFromTheChosenContest) {
         << err.toStdString();
     QStringList righe;
     ASSERT_TRUE(AnsiText::ReadLines(file, righe));
-    ASSERT_EQ(righe.size(), 6);
+    ASSERT_EQ(righe.size(), 7); // the session's six lines and the print's name
     EXPECT_EQ(righe[1].section(QLatin1Char('|'), 1, 2), QStringLiteral("2|crc7.dat"));
     EXPECT_EQ(righe[3].split(QLatin1Char(';'), Qt::SkipEmptyParts).size(), 3); // the second topic's three
     EXPECT_TRUE(QFile::exists(m_programma.filePath(QStringLiteral("crc7.log"))));

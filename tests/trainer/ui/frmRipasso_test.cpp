@@ -126,9 +126,8 @@ TEST_F(frmRipassoTest, TodaysWrongAnswersComeBackTomorrowInTheTestWindow) {
     EXPECT_EQ(Testo("lbNumero").left(25), "Quesito n.1 su 2 totali -");
     Tasto(TastoGiusto());
     Tasto(TastoGiusto());
-    EXPECT_EQ(UltimoMessaggio(),
-              QStringLiteral("  TEST COMPLETATO!\r\n\r\nSono stati indovinati 2 quesiti, pari "
-                             "al 100% delle 2 domande totali."));
+    EXPECT_EQ(TestoFine(), QStringLiteral("  TEST COMPLETATO!\r\n\r\nSono stati indovinati 2 quesiti, pari "
+                                          "al 100% delle 2 domande totali."));
     ASSERT_TRUE(Attendi(SetupVisibile));
 
     const PianoRipassoPtr piano = ApriPianoRipasso(m_banca->Totale());
