@@ -1,3 +1,4 @@
+#include "FinestreAperte.h"
 #include "FinestreProva.h"
 
 #include "trainer/ModGlobal.h"
@@ -177,20 +178,8 @@ TEST_F(ProgressiProva, TheStatisticsWindowOpensItAndEscapeClosesIt) {
     statistiche->show();
     auto* lista = Controllo<QTreeWidget>(statistiche, "lvDomande");
     ASSERT_TRUE(Attendi([&] { return lista->topLevelItemCount() > 0; }));
-    bool aperta = false;
-    // The window runs modally: answer it from the event loop once it shows.
-    std::function<void()> chiudi = [&] {
-        auto* progressi = statistiche->findChild<frmProgressi*>();
-        if (progressi == nullptr || !progressi->isVisible()) {
-            QTimer::singleShot(10, chiudi);
-            return;
-        }
-        aperta = true;
-        QTest::keyClick(progressi, Qt::Key_Escape);
-    };
-    QTimer::singleShot(0, chiudi);
-    QTest::mouseClick(Controllo<QPushButton>(statistiche, "cmdProgressi"), Qt::LeftButton);
-    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(FinestreAperte::ApriEChiudiConEsc<frmProgressi>(
+        statistiche, Controllo<QPushButton>(statistiche, "cmdProgressi")));
     EXPECT_EQ(statistiche->findChild<frmProgressi*>(), nullptr);
     EXPECT_TRUE(statistiche->isVisible());
     delete statistiche;

@@ -1,4 +1,5 @@
 #include "FinestraTestProva.h"
+#include "FinestreAperte.h"
 
 #include "trainer/RegolePunteggio.h"
 #include "trainer/ui/frmProgressi.h"
@@ -8,8 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTimer>
-#include <functional>
 
 namespace {
 
@@ -84,20 +83,8 @@ TEST_F(frmRevisioneTest, AFinishedTestIsReviewedMistakesFirstAndEscBringsBackThe
 TEST_F(frmRevisioneTest, TheReviewOpensTheProgressChartsAndEscapeComesBackToIt) {
     FinisciTest(MsgAnswer::Yes);
     ASSERT_TRUE(Attendi([this] { return Revisione() != nullptr; }));
-    bool aperta = false;
-    // The charts window runs modally: answer it from the event loop once it shows.
-    std::function<void()> chiudi = [&] {
-        auto* progressi = Revisione()->findChild<frmProgressi*>();
-        if (progressi == nullptr || !progressi->isVisible()) {
-            QTimer::singleShot(10, chiudi);
-            return;
-        }
-        aperta = true;
-        QTest::keyClick(progressi, Qt::Key_Escape);
-    };
-    QTimer::singleShot(0, chiudi);
-    QTest::mouseClick(Controllo<QPushButton>(Revisione(), "cmdProgressi"), Qt::LeftButton);
-    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(FinestreAperte::ApriEChiudiConEsc<frmProgressi>(
+        Revisione(), Controllo<QPushButton>(Revisione(), "cmdProgressi")));
     ASSERT_NE(Revisione(), nullptr);
     EXPECT_TRUE(Revisione()->isVisible());
 }

@@ -13,14 +13,7 @@
 
 namespace {
 
-cRecordSpec Record(int vis, int ok, int err, int esito) {
-    cRecordSpec r;
-    r.nVisualizzate = vis;
-    r.nEsatte = ok;
-    r.nSbagliate = err;
-    r.bnUltimoEsito = esito;
-    return r;
-}
+const auto Record = RecordStatistica;
 
 class StatisticheProva : public FinestreProva {
 protected:
