@@ -49,10 +49,9 @@ const DocFace* DocPaginator::Face(const QString& family, double size, bool bold,
 }
 
 const DocPaginator::Style& DocPaginator::StyleOf(const QString& name) {
-    const QString key = name.toLower();
-    auto found = m_styles.find(key);
+    auto found = m_styles.find(name);
     if (found != m_styles.end())
-        return *found;
+        return found->second;
     const DocStyle none;
     const DocStyle* own = name.isEmpty() ? nullptr : m_document.Style(name);
     const DocStyle& s = own ? *own : none;
@@ -64,7 +63,7 @@ const DocPaginator::Style& DocPaginator::StyleOf(const QString& name) {
     style.firstLineIndent = s.firstLineIndent.value_or(0);
     style.spaceBefore = s.spaceBefore.value_or(0);
     style.spaceAfter = s.spaceAfter.value_or(0);
-    return *m_styles.insert(key, style);
+    return m_styles.emplace(name, style).first->second;
 }
 
 DocPaginator::Block DocPaginator::Prepare(const QString& text, const Style& style,
