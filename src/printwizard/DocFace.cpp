@@ -40,7 +40,7 @@ void DocFace::Glyphs(const QString& text, std::vector<quint32>& glyphs) const {
         std::fill(glyphs.begin(), glyphs.end(), 0);
 }
 
-double DocFace::Advance(quint32 glyph) const {
+double DocFace::Measure(quint32 glyph) const {
     if (glyph >= m_advances.size())
         m_advances.resize(glyph + 1, -1);
     double& advance = m_advances[glyph];
