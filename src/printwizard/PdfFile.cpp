@@ -137,6 +137,34 @@ QByteArray TextString(const QString& text) {
     return hex + ">";
 }
 
+// A glyph's two-byte code inside a literal string: half the bytes of hex to write and compress. The
+// string's delimiters and escape are escaped, and line ends, which readers would otherwise normalize.
+void AppendCode(Output& out, quint32 glyph) {
+    char* at = out.Room(4);
+    char* const start = at;
+    for (const char byte : {char((glyph >> 8) & 0xFF), char(glyph & 0xFF)}) {
+        switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+            *at++ = '\\';
+            *at++ = byte;
+            break;
+        case '\r':
+            *at++ = '\\';
+            *at++ = 'r';
+            break;
+        case '\n':
+            *at++ = '\\';
+            *at++ = 'n';
+            break;
+        default:
+            *at++ = byte;
+        }
+    }
+    out.Skip(at - start);
+}
+
 QByteArray Hex4(quint32 value) {
     Output out(4);
     AppendHex4(out, value);
@@ -222,24 +250,24 @@ QByteArray Writer::Content(const DocPage& page, double height) {
             font.Use(glyph, text.characters.at(i));
             if (at.y() != baseline) {
                 if (open)
-                    out.Add(">] TJ\n");
+                    out.Add(")] TJ\n");
                 out.Add("1 0 0 1 ");
                 AppendNumber(out, at.x());
                 out.Add(' ');
                 AppendNumber(out, height - at.y());
-                out.Add(" Tm [<");
+                out.Add(" Tm [(");
                 open = true;
                 baseline = at.y();
             } else if (std::abs(at.x() - expected) > 0.001) {
-                out.Add("> ");
+                out.Add(") ");
                 AppendNumber(out, -(at.x() - expected) * 1000 / size);
-                out.Add(" <");
+                out.Add(" (");
             }
-            AppendHex4(out, glyph);
+            AppendCode(out, glyph);
             expected = at.x() + text.face->Advance(glyph);
         }
         if (open)
-            out.Add(">] TJ\n");
+            out.Add(")] TJ\n");
     }
     out.Add("ET\n");
     if (!page.rules.empty()) {
