@@ -126,7 +126,9 @@ void AppendHex4(Output& out, quint32 value) {
 }
 
 QByteArray Deflate(const QByteArray& data, int level) {
-    return qCompress(data, level).mid(4); // qCompress puts the length in front of the zlib stream
+    QByteArray packed = qCompress(data, level);
+    packed.remove(0, 4); // the length qCompress puts in front of the zlib stream; no copy at the front
+    return packed;
 }
 
 // A text string of the document information: UTF-16 with its byte order mark, in hex.
@@ -199,11 +201,19 @@ private:
         Begin(object);
         m_out += body + "\nendobj\n";
     }
-    void Stream(int object, const QByteArray& dictionary, const QByteArray& data, int level = 1) {
-        const QByteArray packed = Deflate(data, level);
+    void Stream(int object, const QByteArray& dictionary, const QByteArray& data, int level) {
+        Packed(object, dictionary, Deflate(data, level));
+    }
+    // A stream already compressed, written without temporaries: page contents are most of the file.
+    void Packed(int object, const QByteArray& dictionary, const QByteArray& packed) {
         Begin(object);
-        m_out += "<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(packed.size()) +
-                 ">>\nstream\n" + packed + "\nendstream\nendobj\n";
+        m_out += "<<";
+        m_out += dictionary;
+        m_out += " /Filter /FlateDecode /Length ";
+        m_out += QByteArray::number(packed.size());
+        m_out += ">>\nstream\n";
+        m_out += packed;
+        m_out += "\nendstream\nendobj\n";
     }
     int FontOf(const DocFace* face);
     QByteArray Content(const DocPage& page, double height);
@@ -337,13 +347,17 @@ QByteArray Writer::Write(const DocPages& pages, const PdfFile::Info& info) {
     const int catalog = Reserve(), tree = Reserve(), information = Reserve();
     const double width = pages.pageSize.width(), height = pages.pageSize.height();
     std::vector<int> pageObjects;
-    std::vector<QByteArray> contents;
+    std::vector<QByteArray> contents; // compressed at once, to hold less
+    qsizetype packedSize = 0;
     for (const DocPage& page : pages.pages) {
         pageObjects.push_back(Reserve());
-        contents.push_back(Content(page, height));
+        contents.push_back(Deflate(Content(page, height), 1));
+        packedSize += contents.back().size();
     }
     for (Font& font : m_fonts)
         font.object = Reserve();
+    // Room for the contents, each page's objects and the fonts, so the file grows without copies.
+    m_out.reserve(m_out.size() + packedSize + qsizetype(contents.size()) * 512 + 1024 * 1024);
     QByteArray resources = "<</Font <<";
     for (size_t f = 0; f < m_fonts.size(); ++f)
         resources +=
@@ -356,7 +370,8 @@ QByteArray Writer::Write(const DocPages& pages, const PdfFile::Info& info) {
         Object(pageObjects[p], "<</Type /Page /Parent " + QByteArray::number(tree) + " 0 R /MediaBox " +
                                    mediaBox + " /Resources " + resources + " /Contents " +
                                    QByteArray::number(content) + " 0 R>>");
-        Stream(content, QByteArray(), contents[p]);
+        Packed(content, QByteArray(), contents[p]);
+        contents[p].clear();
         kids += QByteArray::number(pageObjects[p]) + " 0 R ";
     }
     Object(tree, "<</Type /Pages /Kids [" + kids + "] /Count " +
