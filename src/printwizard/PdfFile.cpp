@@ -254,10 +254,13 @@ QByteArray Writer::Content(const DocPage& page, double height) {
         out.Add(" Tf\n");
         double baseline = -1e9, expected = 0;
         bool open = false;
+        const quint32* glyphs = text.glyphs.constData();
+        const QPointF* positions = text.positions.constData();
+        const QChar* characters = text.characters.constData();
         for (qsizetype i = 0; i < text.glyphs.size(); ++i) {
-            const quint32 glyph = text.glyphs[i];
-            const QPointF at = text.positions[i];
-            font.Use(glyph, text.characters.at(i));
+            const quint32 glyph = glyphs[i];
+            const QPointF at = positions[i];
+            font.Use(glyph, characters[i]);
             if (at.y() != baseline) {
                 if (open)
                     out.Add(")] TJ\n");
