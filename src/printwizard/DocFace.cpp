@@ -1,6 +1,7 @@
 #include "DocFace.h"
 
 #include <QFont>
+#include <algorithm>
 
 DocFace::DocFace(const QString& family, double size, bool bold, bool italic)
     : m_family(family), m_bold(bold), m_italic(italic), m_size(size) {
@@ -24,16 +25,22 @@ void DocFace::Glyphs(const QString& text, std::vector<quint32>& glyphs) const {
     glyphs.assign(text.size(), 0);
     if (text.isEmpty())
         return;
-    QString clean = text;
-    for (QChar& c : clean)
-        if (c.isSurrogate())
-            c = QLatin1Char('?');
+    // A copy only for the rare text with characters outside the basic plane.
+    QString clean;
+    const QChar* units = text.constData();
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) {
+        clean = text;
+        for (QChar& c : clean)
+            if (c.isSurrogate())
+                c = QLatin1Char('?');
+        units = clean.constData();
+    }
     int count = static_cast<int>(glyphs.size());
-    if (!m_raw.glyphIndexesForChars(clean.constData(), static_cast<int>(clean.size()), glyphs.data(), &count))
+    if (!m_raw.glyphIndexesForChars(units, static_cast<int>(text.size()), glyphs.data(), &count))
         std::fill(glyphs.begin(), glyphs.end(), 0);
 }
 
-double DocFace::Advance(quint32 glyph) const {
+double DocFace::Measure(quint32 glyph) const {
     if (glyph >= m_advances.size())
         m_advances.resize(glyph + 1, -1);
     double& advance = m_advances[glyph];

@@ -21,10 +21,14 @@ public:
 
     // One glyph per UTF-16 unit of `text` (characters outside the basic plane are printed as "?").
     void Glyphs(const QString& text, std::vector<quint32>& glyphs) const;
-    double Advance(quint32 glyph) const;
+    double Advance(quint32 glyph) const {
+        return glyph < m_advances.size() && m_advances[glyph] >= 0 ? m_advances[glyph] : Measure(glyph);
+    }
     double Width(const QString& text) const;
 
 private:
+    double Measure(quint32 glyph) const;
+
     QRawFont m_raw;
     QString m_family;
     bool m_bold;

@@ -49,10 +49,9 @@ const DocFace* DocPaginator::Face(const QString& family, double size, bool bold,
 }
 
 const DocPaginator::Style& DocPaginator::StyleOf(const QString& name) {
-    const QString key = name.toLower();
-    auto found = m_styles.find(key);
+    auto found = m_styles.find(name);
     if (found != m_styles.end())
-        return *found;
+        return found->second;
     const DocStyle none;
     const DocStyle* own = name.isEmpty() ? nullptr : m_document.Style(name);
     const DocStyle& s = own ? *own : none;
@@ -64,7 +63,7 @@ const DocPaginator::Style& DocPaginator::StyleOf(const QString& name) {
     style.firstLineIndent = s.firstLineIndent.value_or(0);
     style.spaceBefore = s.spaceBefore.value_or(0);
     style.spaceAfter = s.spaceAfter.value_or(0);
-    return *m_styles.insert(key, style);
+    return m_styles.emplace(name, style).first->second;
 }
 
 DocPaginator::Block DocPaginator::Prepare(const QString& text, const Style& style,
@@ -107,10 +106,17 @@ void DocPaginator::Emit(const Block& block, double left, double top, int first, 
     const DocTextLines& text = *block.text;
     const Style& style = *block.style;
     double baseline = top + face.Ascent();
-    const qsizetype units = last > first ? block.lines[last - 1].end - block.lines[first].start : 0;
-    placed.glyphs.reserve(units);
-    placed.positions.reserve(units);
-    placed.characters.reserve(units);
+    qsizetype units = 0;
+    for (int l = first; l < last; ++l)
+        units += block.lines[l].end - block.lines[l].start;
+    // Filled in place: a long test places hundreds of thousands of glyphs.
+    placed.glyphs.resize(units);
+    placed.positions.resize(units);
+    placed.characters.resize(units);
+    quint32* glyphs = placed.glyphs.data();
+    QPointF* positions = placed.positions.data();
+    QChar* characters = placed.characters.data();
+    qsizetype at = 0;
     for (int l = first; l < last; ++l, baseline += face.LineHeight()) {
         const DocTextLine& line = block.lines[l];
         double x = left + LineX(block, l);
@@ -120,10 +126,10 @@ void DocPaginator::Emit(const Block& block, double left, double top, int first, 
             const double indent = l == 0 ? style.leftIndent + style.firstLineIndent : style.leftIndent;
             extra = std::max(0.0, block.width - std::max(0.0, indent) - line.width) / line.blanks;
         }
-        for (int u = line.start; u < line.end; ++u) {
-            placed.glyphs.append(text.Glyphs()[u]);
-            placed.positions.append(QPointF(x, baseline));
-            placed.characters.append(text.Character(u));
+        for (int u = line.start; u < line.end; ++u, ++at) {
+            glyphs[at] = text.Glyphs()[u];
+            positions[at] = QPointF(x, baseline);
+            characters[at] = text.Character(u);
             x += text.Advance(u) + (text.IsBlank(u) ? extra : 0);
         }
     }

@@ -4,7 +4,7 @@
 #include "DocPages.h"
 #include "DocTextLines.h"
 
-#include <QHash>
+#include <map>
 #include <optional>
 
 // Lays a document out on its pages as a word processor does: paragraphs in their styles, a
@@ -63,7 +63,8 @@ private:
 
     const DocDocument& m_document;
     DocPages m_pages;
-    QHash<QString, Style> m_styles;
+    // By the name as the document spells it; a map, as blocks keep pointers to its styles.
+    std::map<QString, Style> m_styles;
     double m_left = 0;
     double m_width = 0;
     double m_top = 0;

@@ -3,8 +3,10 @@
 #include "PdfFontFile.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -41,21 +43,92 @@ QByteArray Number(double value) {
     return text;
 }
 
-// Appends a number as Number() writes it, without a temporary: a page's contents hold thousands.
-void AppendNumber(QByteArray& out, double value) {
-    char text[32];
-    int length = std::snprintf(text, sizeof text, "%.3f", value);
-    while (length > 0 && text[length - 1] == '0')
-        --length;
-    if (length > 0 && text[length - 1] == '.')
-        --length;
-    if (length == 2 && text[0] == '-' && text[1] == '0')
-        length = 1, text[0] = '0';
-    out.append(text, length);
+// Writes text straight into spare room at its end: a page's contents are thousands of small pieces,
+// each too small to be worth a call into QByteArray.
+class Output {
+public:
+    explicit Output(qsizetype reserve) { m_data.resize(reserve); }
+
+    char* Room(qsizetype count) {
+        if (m_size + count > m_data.size())
+            m_data.resize(std::max(m_data.size() * 2, m_size + count));
+        return m_data.data() + m_size;
+    }
+    void Add(const char* text, qsizetype count) {
+        std::memcpy(Room(count), text, count);
+        m_size += count;
+    }
+    template <size_t N> void Add(const char (&text)[N]) { Add(text, N - 1); }
+    void Add(char c) { *Room(1) = c, ++m_size; }
+    void Add(const QByteArray& text) { Add(text.constData(), text.size()); }
+    void Skip(qsizetype count) { m_size += count; }
+    QByteArray Take() {
+        m_data.resize(m_size);
+        return std::move(m_data);
+    }
+
+private:
+    QByteArray m_data;
+    qsizetype m_size = 0;
+};
+
+// Writes `value` with up to three decimals, trailing zeros and "-0" left out, as "%.3f" rounds it.
+void AppendNumber(Output& out, double value) {
+    const double thousandths = value * 1000;
+    const double fraction = std::abs(thousandths - std::trunc(thousandths));
+    if (!(std::abs(thousandths) < 1e15) || std::abs(fraction - 0.5) < 1e-6) {
+        // Near a tie only printf's exact decimal expansion rounds it the same way.
+        char text[40];
+        int length = std::snprintf(text, sizeof text, "%.3f", value);
+        while (length > 0 && text[length - 1] == '0')
+            --length;
+        if (length > 0 && text[length - 1] == '.')
+            --length;
+        if (length == 2 && text[0] == '-' && text[1] == '0')
+            length = 1, text[0] = '0';
+        out.Add(text, length);
+        return;
+    }
+    long long rounded = std::llround(thousandths);
+    if (rounded == 0) {
+        out.Add('0');
+        return;
+    }
+    if (rounded < 0) {
+        out.Add('-');
+        rounded = -rounded;
+    }
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    int decimals = 3;
+    long long whole = rounded / 1000, part = rounded % 1000;
+    while (decimals > 0 && part % 10 == 0) // trailing zeros of the decimals are left out
+        part /= 10, --decimals;
+    for (int d = 0; d < decimals; ++d, part /= 10)
+        *--at = char('0' + part % 10);
+    if (decimals > 0)
+        *--at = '.';
+    do
+        *--at = char('0' + whole % 10);
+    while ((whole /= 10) > 0);
+    out.Add(at, end - at);
+}
+
+void AppendHex4(Output& out, quint32 value) {
+    static const char digits[] = "0123456789ABCDEF";
+    char* hex = out.Room(4);
+    hex[0] = digits[(value >> 12) & 15];
+    hex[1] = digits[(value >> 8) & 15];
+    hex[2] = digits[(value >> 4) & 15];
+    hex[3] = digits[value & 15];
+    out.Skip(4);
 }
 
 QByteArray Deflate(const QByteArray& data, int level) {
-    return qCompress(data, level).mid(4); // qCompress puts the length in front of the zlib stream
+    QByteArray packed = qCompress(data, level);
+    packed.remove(0, 4); // the length qCompress puts in front of the zlib stream; no copy at the front
+    return packed;
 }
 
 // A text string of the document information: UTF-16 with its byte order mark, in hex.
@@ -66,17 +139,38 @@ QByteArray TextString(const QString& text) {
     return hex + ">";
 }
 
-void AppendHex4(QByteArray& out, quint32 value) {
-    static const char digits[] = "0123456789ABCDEF";
-    const char hex[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15],
-                         digits[value & 15]};
-    out.append(hex, 4);
+// A glyph's two-byte code inside a literal string: half the bytes of hex to write and compress. The
+// string's delimiters and escape are escaped, and line ends, which readers would otherwise normalize.
+void AppendCode(Output& out, quint32 glyph) {
+    char* at = out.Room(4);
+    char* const start = at;
+    for (const char byte : {char((glyph >> 8) & 0xFF), char(glyph & 0xFF)}) {
+        switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+            *at++ = '\\';
+            *at++ = byte;
+            break;
+        case '\r':
+            *at++ = '\\';
+            *at++ = 'r';
+            break;
+        case '\n':
+            *at++ = '\\';
+            *at++ = 'n';
+            break;
+        default:
+            *at++ = byte;
+        }
+    }
+    out.Skip(at - start);
 }
 
 QByteArray Hex4(quint32 value) {
-    QByteArray out;
+    Output out(4);
     AppendHex4(out, value);
-    return out;
+    return out.Take();
 }
 
 QByteArray FontName(const Font& font, int index) {
@@ -107,11 +201,19 @@ private:
         Begin(object);
         m_out += body + "\nendobj\n";
     }
-    void Stream(int object, const QByteArray& dictionary, const QByteArray& data, int level = 1) {
-        const QByteArray packed = Deflate(data, level);
+    void Stream(int object, const QByteArray& dictionary, const QByteArray& data, int level) {
+        Packed(object, dictionary, Deflate(data, level));
+    }
+    // A stream already compressed, written without temporaries: page contents are most of the file.
+    void Packed(int object, const QByteArray& dictionary, const QByteArray& packed) {
         Begin(object);
-        m_out += "<<" + dictionary + " /Filter /FlateDecode /Length " + QByteArray::number(packed.size()) +
-                 ">>\nstream\n" + packed + "\nendstream\nendobj\n";
+        m_out += "<<";
+        m_out += dictionary;
+        m_out += " /Filter /FlateDecode /Length ";
+        m_out += QByteArray::number(packed.size());
+        m_out += ">>\nstream\n";
+        m_out += packed;
+        m_out += "\nendstream\nendobj\n";
     }
     int FontOf(const DocFace* face);
     QByteArray Content(const DocPage& page, double height);
@@ -139,61 +241,63 @@ int Writer::FontOf(const DocFace* face) {
 }
 
 QByteArray Writer::Content(const DocPage& page, double height) {
-    QByteArray out;
-    out.reserve(64 * 1024);
-    out += "BT\n";
+    Output out(64 * 1024);
+    out.Add("BT\n");
     for (const DocPlacedGlyphs& text : page.texts) {
         const int f = FontOf(text.face);
         Font& font = m_fonts[f];
         const double size = text.face->Size();
-        out += "/F";
-        out += QByteArray::number(f);
-        out += ' ';
+        out.Add("/F");
+        AppendNumber(out, f);
+        out.Add(' ');
         AppendNumber(out, size);
-        out += " Tf\n";
+        out.Add(" Tf\n");
         double baseline = -1e9, expected = 0;
         bool open = false;
+        const quint32* glyphs = text.glyphs.constData();
+        const QPointF* positions = text.positions.constData();
+        const QChar* characters = text.characters.constData();
         for (qsizetype i = 0; i < text.glyphs.size(); ++i) {
-            const quint32 glyph = text.glyphs[i];
-            const QPointF at = text.positions[i];
-            font.Use(glyph, text.characters.at(i));
+            const quint32 glyph = glyphs[i];
+            const QPointF at = positions[i];
+            font.Use(glyph, characters[i]);
             if (at.y() != baseline) {
                 if (open)
-                    out += ">] TJ\n";
-                out += "1 0 0 1 ";
+                    out.Add(")] TJ\n");
+                out.Add("1 0 0 1 ");
                 AppendNumber(out, at.x());
-                out += ' ';
+                out.Add(' ');
                 AppendNumber(out, height - at.y());
-                out += " Tm [<";
+                out.Add(" Tm [(");
                 open = true;
                 baseline = at.y();
             } else if (std::abs(at.x() - expected) > 0.001) {
-                out += "> ";
+                out.Add(") ");
                 AppendNumber(out, -(at.x() - expected) * 1000 / size);
-                out += " <";
+                out.Add(" (");
             }
-            AppendHex4(out, glyph);
+            AppendCode(out, glyph);
             expected = at.x() + text.face->Advance(glyph);
         }
         if (open)
-            out += ">] TJ\n";
+            out.Add(")] TJ\n");
     }
-    out += "ET\n";
+    out.Add("ET\n");
     if (!page.rules.empty()) {
-        out += Number(DocPages::RuleWidth) + " w 0 G 2 J\n";
+        out.Add(Number(DocPages::RuleWidth) + " w 0 G 2 J\n");
         for (const QLineF& rule : page.rules) {
             AppendNumber(out, rule.x1());
-            out += ' ';
+            out.Add(' ');
             AppendNumber(out, height - rule.y1());
-            out += " m ";
+            out.Add(" m ");
             AppendNumber(out, rule.x2());
-            out += ' ';
+            out.Add(' ');
             AppendNumber(out, height - rule.y2());
-            out += " l\n";
+            out.Add(" l\n");
         }
-        out += "S\n";
+        out.Add("S\n");
     }
-    return out;
+    return out.Take();
 }
 
 void Writer::WriteFont(Font& font, int index) {
@@ -246,13 +350,17 @@ QByteArray Writer::Write(const DocPages& pages, const PdfFile::Info& info) {
     const int catalog = Reserve(), tree = Reserve(), information = Reserve();
     const double width = pages.pageSize.width(), height = pages.pageSize.height();
     std::vector<int> pageObjects;
-    std::vector<QByteArray> contents;
+    std::vector<QByteArray> contents; // compressed at once, to hold less
+    qsizetype packedSize = 0;
     for (const DocPage& page : pages.pages) {
         pageObjects.push_back(Reserve());
-        contents.push_back(Content(page, height));
+        contents.push_back(Deflate(Content(page, height), 1));
+        packedSize += contents.back().size();
     }
     for (Font& font : m_fonts)
         font.object = Reserve();
+    // Room for the contents, each page's objects and the fonts, so the file grows without copies.
+    m_out.reserve(m_out.size() + packedSize + qsizetype(contents.size()) * 512 + 1024 * 1024);
     QByteArray resources = "<</Font <<";
     for (size_t f = 0; f < m_fonts.size(); ++f)
         resources +=
@@ -265,7 +373,8 @@ QByteArray Writer::Write(const DocPages& pages, const PdfFile::Info& info) {
         Object(pageObjects[p], "<</Type /Page /Parent " + QByteArray::number(tree) + " 0 R /MediaBox " +
                                    mediaBox + " /Resources " + resources + " /Contents " +
                                    QByteArray::number(content) + " 0 R>>");
-        Stream(content, QByteArray(), contents[p]);
+        Packed(content, QByteArray(), contents[p]);
+        contents[p].clear();
         kids += QByteArray::number(pageObjects[p]) + " 0 R ";
     }
     Object(tree, "<</Type /Pages /Kids [" + kids + "] /Count " +
