@@ -1,5 +1,7 @@
 #include "ColumnFit.h"
 
+#include "DocTable.h"
+
 #include <algorithm>
 
 namespace {
@@ -61,5 +63,22 @@ std::vector<double> FitColumns(const std::vector<ColumnNeeds>& needs, double ava
         widths[c] = std::max(floor[c], std::min(most[c], left / double(order.size() - k)));
         left -= widths[c];
     }
+    return widths;
+}
+
+std::vector<double> ShareColumns(const DocTable& table, double available, double minimum) {
+    const int columns = table.ColumnCount();
+    double used = 0;
+    int unset = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (auto own = table.ColumnWidth(c))
+            used += *own;
+        else
+            ++unset;
+    }
+    const double share = unset > 0 ? std::max(minimum, (available - used) / unset) : 0;
+    std::vector<double> widths(columns, 0);
+    for (int c = 0; c < columns; ++c)
+        widths[c] = table.ColumnWidth(c).value_or(share);
     return widths;
 }

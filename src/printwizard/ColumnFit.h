@@ -2,6 +2,8 @@
 
 #include <vector>
 
+class DocTable;
+
 // What a column of a table that fits its contents asks for, in points, paddings included.
 struct ColumnNeeds {
     double least = 0; // its longest word
@@ -17,3 +19,7 @@ struct ColumnNeeds {
 // `squeezed` tells whether that happened.
 std::vector<double> FitColumns(const std::vector<ColumnNeeds>& needs, double available,
                                bool* squeezed = nullptr);
+
+// The widths of a table that sets them: each column's own width as it is, the others sharing what is
+// left evenly, none under `minimum` points.
+std::vector<double> ShareColumns(const DocTable& table, double available, double minimum = 12);

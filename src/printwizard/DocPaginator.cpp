@@ -215,7 +215,6 @@ void DocPaginator::PlaceParagraph(const Block& block, bool keepWithPrevious) {
 
 std::vector<double> DocPaginator::ColumnWidths(const DocTable& table, const std::vector<Row>& rows) const {
     const int columns = table.ColumnCount();
-    std::vector<double> widths(columns, 0);
     if (table.Widths() == DocTableWidths::FitContents) {
         const double padding = table.LeftPadding() + table.RightPadding() + kSlack;
         const int heading = table.HeadingRows();
@@ -236,17 +235,7 @@ std::vector<double> DocPaginator::ColumnWidths(const DocTable& table, const std:
         }
         return FitColumns(needs, m_width);
     }
-    double used = 0;
-    int unset = 0;
-    for (int c = 0; c < columns; ++c) {
-        if (auto own = table.ColumnWidth(c))
-            used += *own;
-        else
-            ++unset;
-    }
-    for (int c = 0; c < columns; ++c)
-        widths[c] = table.ColumnWidth(c).value_or(unset > 0 ? std::max(12.0, (m_width - used) / unset) : 0);
-    return widths;
+    return ShareColumns(table, m_width);
 }
 
 void DocPaginator::Table(const DocTable& table) {

@@ -39,18 +39,7 @@ std::vector<double> DocxColumnWidths::Of(const DocTable& table, bool* squeezed) 
         FitContents(table, widths, squeezed);
         return widths;
     }
-    double used = 0;
-    int unset = 0;
-    for (int c = 0; c < columns; ++c) {
-        if (auto own = table.ColumnWidth(c))
-            used += *own;
-        else
-            ++unset;
-    }
-    const double share = unset > 0 ? std::max(kMinimumWidth, (m_available - used) / unset) : 0;
-    for (int c = 0; c < columns; ++c)
-        widths[c] = table.ColumnWidth(c).value_or(share);
-    return widths;
+    return ShareColumns(table, m_available, kMinimumWidth);
 }
 
 // Widths estimated from the number of characters: every column gets at least its longest word, its
