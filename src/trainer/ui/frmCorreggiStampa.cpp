@@ -120,12 +120,14 @@ void frmCorreggiStampa::Registra(frmRevisione* revisione) {
                         MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No) != MsgAnswer::Yes)
             return;
     }
+    // A statistics file that failed is said as such, never reported as recorded.
     if (const auto guasto = CorrezioneStampa::Registra(m_test, *m_risposte))
         MostraAvviso(*guasto);
+    else
+        ShowMessage(QStringLiteral("Risposte registrate nelle statistiche.\r\n") +
+                        CorrezioneStampa::Riepilogo(revisione->Revisione(), revisione->Regole()),
+                    TitoloProgramma, MsgIcon::Information);
     m_registrato = true;
-    ShowMessage(QStringLiteral("Risposte registrate nelle statistiche.\r\n") +
-                    CorrezioneStampa::Riepilogo(revisione->Revisione(), revisione->Regole()),
-                TitoloProgramma, MsgIcon::Information);
     revisione->close();
     accept();
 }
