@@ -41,7 +41,7 @@ std::vector<RigaRiepilogo> Riepilogo(const cDocumento& documento, const PianoRip
         if (k > 0)
             righe.push_back({documento.Argomenti().Item(k)->Descrizione, c});
     }
-    righe.front() = {QStringLiteral("TUTTI GLI ARGOMENTI"), tutti};
+    righe.front() = {TuttiGliArgomenti, tutti};
     return righe;
 }
 

@@ -105,7 +105,7 @@ QWidget* frmProgressi::PaginaAndamento() {
     riga->addWidget(new QLabel(QStringLiteral("Argomento:")));
     m_cbArgomento = new QComboBox;
     m_cbArgomento->setObjectName(QStringLiteral("cbArgomento"));
-    m_cbArgomento->addItem(QStringLiteral("TUTTI GLI ARGOMENTI"));
+    m_cbArgomento->addItem(TuttiGliArgomenti);
     m_cbArgomento->addItems(m_dati.NomiArgomenti());
     riga->addWidget(m_cbArgomento, 1);
     layout->addLayout(riga);

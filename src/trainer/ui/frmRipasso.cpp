@@ -152,8 +152,7 @@ void frmRipasso::Aggiorna() {
         }
     }
     const SelezioneRipasso sessione = m_quadro.Sessione(gIndiceArgomento, momenti);
-    const QString argomento =
-        gNomeArgomento.isEmpty() ? QStringLiteral("TUTTI GLI ARGOMENTI") : gNomeArgomento;
+    const QString argomento = gNomeArgomento.isEmpty() ? TuttiGliArgomenti : gNomeArgomento;
     m_lbSessione->setText(QStringLiteral("Ripasso di oggi (%1): %2 quesiti da ripassare e %3 nuovi.")
                               .arg(argomento)
                               .arg(sessione.dovute.size())

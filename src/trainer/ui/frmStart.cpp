@@ -333,9 +333,7 @@ void frmStart::AvviaTest(bool stampa) {
     if (!stampa && !LeggiTempoLimite())
         return;
 
-    gNonMescolare = m_ckDontMixAnswers->isChecked();
-    gRegistraErrate = m_ckRecordBad->isChecked();
-    gMinuscolo = m_ckLowerCase->isChecked();
+    LeggiOpzioniRisposte();
     gOrdine = m_cbOrdine->currentIndex();
     LeggiArgomentoScelto();
     gNumeroQuesiti = InteroDigitato(m_cbNumero->currentText()).value_or(0);
@@ -433,14 +431,19 @@ void frmStart::cmdStatistiche_Click() {
 
 // Today's spaced review runs in the test window as a test does, with the options and the topic
 // chosen here and no time limit.
+// The three option boxes that every test, the spaced review included, takes into the global state.
+void frmStart::LeggiOpzioniRisposte() {
+    gNonMescolare = m_ckDontMixAnswers->isChecked();
+    gRegistraErrate = m_ckRecordBad->isChecked();
+    gMinuscolo = m_ckLowerCase->isChecked();
+}
+
 void frmStart::cmdRipasso_Click() {
     LeggiArgomentoScelto();
     frmRipasso ripasso(this);
     if (ripasso.exec() != QDialog::Accepted || m_chiusa)
         return;
-    gNonMescolare = m_ckDontMixAnswers->isChecked();
-    gRegistraErrate = m_ckRecordBad->isChecked();
-    gMinuscolo = m_ckLowerCase->isChecked();
+    LeggiOpzioniRisposte();
     gOreLimite = 0;
     gMinutiLimite = 0;
     gIDIniziale = 1;

@@ -81,6 +81,7 @@ private:
     void cmdCarica_Click();
     void cmdStatistiche_Click();
     void cmdRipasso_Click();
+    void LeggiOpzioniRisposte();
     void timRestarter_Timer();
     void timLanciaStampa_Timer();
 
