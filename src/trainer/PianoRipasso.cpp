@@ -1,5 +1,6 @@
 #include "PianoRipasso.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -50,6 +51,17 @@ bool PianoRipasso::Apri(const QString& percorsoFile, const QString& percorsoLog,
             return false;
         }
         contenuto = FileRipasso::Leggi(percorsoFile);
+        // A file this program does not recognise (a later format, another file under this name) is
+        // kept aside, not overwritten by the rebuild.
+        if (!contenuto) {
+            const QString aParte = percorsoFile + QStringLiteral(".bad");
+            QFile::remove(aParte);
+            if (!QFile::rename(percorsoFile, aParte)) {
+                if (errore)
+                    *errore = QStringLiteral("Impossibile mettere da parte il file ") + percorsoFile;
+                return false;
+            }
+        }
     }
     const bool daRifare = !contenuto || !contenuto->danneggiati.empty();
     if (daRifare) {
@@ -132,8 +144,11 @@ bool PianoRipasso::ImpostaRitenzione(double ritenzione, QString* errore) {
     const bool aperto = m_file.Aperto();
     m_file.Chiudi();
     const bool scritto = FileRipasso::ScriviTutto(m_percorso, m_schede, errore);
-    if (aperto)
-        m_file.Apri(m_percorso);
+    if (aperto && !m_file.Apri(m_percorso)) {
+        if (errore)
+            *errore = QStringLiteral("Impossibile riaprire il file ") + m_percorso;
+        return false;
+    }
     return scritto;
 }
 

@@ -169,6 +169,10 @@ TEST_F(PianoRipassoTest, CutShortOrForeignFilesAreRebuilt) {
     ASSERT_TRUE(piano.Apri(File(), Log(), 2, Novanta));
     EXPECT_EQ(piano.Ricostruiti(), 2);
     EXPECT_EQ(Byte(), intero);
+    // The unrecognised file is kept aside, not lost.
+    QFile aParte(File() + QStringLiteral(".bad"));
+    ASSERT_TRUE(aParte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aParte.readAll(), QByteArray("not a review file at all"));
 }
 
 TEST_F(PianoRipassoTest, EveryAnswerIsOnDiskWhenTheProcessIsKilled) {
