@@ -73,8 +73,10 @@ bool impCatalogo::CaricaGlobali() {
     const bool ok = catalogo.Carica(PercorsoPredefinito());
     gFileQuiz = catalogo.FileQuiz();
     gConcorsi = catalogo.Concorsi();
+    // An imported contest whose code the catalog already lists is that catalog entry: one row each.
     for (const cConcorso& concorso : RegistroConcorsi::Offerti()) {
-        gConcorsi.push_back(concorso);
+        if (!RegistroConcorsi::Trova(gConcorsi, concorso.Codice))
+            gConcorsi.push_back(concorso);
     }
     return ok;
 }
