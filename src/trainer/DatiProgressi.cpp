@@ -1,5 +1,7 @@
 #include "DatiProgressi.h"
 
+#include "ModAssemblaggio.h"
+
 #include "ModGlobal.h"
 #include "bank/AppPaths.h"
 
@@ -20,7 +22,7 @@ std::vector<qint32> ArgomentoDiCodice(const cDocumento& documento) {
 } // namespace
 
 DatiProgressi DatiProgressi::Carica() {
-    return Carica(AppPaths::BankFile(gFileDati), AppPaths::WritableFile(NomeFileStatistiche()),
+    return Carica(AppPaths::BankFile(gFileDati), PercorsoStatistiche(),
                   AppPaths::WritableFile(NomeFileLog()));
 }
 
