@@ -75,4 +75,17 @@ std::optional<Ordine> LeggiOrdine(const QString& riga) {
     return ordine;
 }
 
+bool OrdineValido(const Ordine& ordine, int quesiti, int risposte) {
+    if (static_cast<int>(ordine.size()) != quesiti)
+        return false;
+    for (const auto& gruppo : ordine) {
+        if (static_cast<int>(gruppo.size()) != risposte)
+            return false;
+        for (int numero : gruppo)
+            if (numero > risposte)
+                return false;
+    }
+    return true;
+}
+
 } // namespace CopiaStampa

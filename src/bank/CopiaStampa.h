@@ -36,5 +36,8 @@ using Ordine = std::vector<std::vector<int>>;
 QString RigaOrdine(const Ordine& ordine);
 // nullopt when the line is not an order line or a group holds something else than a permutation.
 std::optional<Ordine> LeggiOrdine(const QString& riga);
+// True when `ordine` fits a print of `quesiti` questions of `risposte` answers each: one group per
+// question, each naming every printed answer once and none beyond them.
+bool OrdineValido(const Ordine& ordine, int quesiti, int risposte);
 
 } // namespace CopiaStampa

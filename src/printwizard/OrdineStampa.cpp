@@ -30,19 +30,6 @@ QString RigaCodici(const cQuesiti& quesiti) {
     return riga;
 }
 
-bool Applicabile(const CopiaStampa::Ordine& ordine, const cQuesiti& quesiti, int risposte) {
-    if (static_cast<int>(ordine.size()) != quesiti.Count())
-        return false;
-    for (const auto& gruppo : ordine) {
-        if (static_cast<int>(gruppo.size()) != risposte)
-            return false;
-        for (int numero : gruppo)
-            if (numero > risposte)
-                return false;
-    }
-    return true;
-}
-
 void Applica(const CopiaStampa::Ordine& ordine, const cQuesiti& quesiti, int risposte) {
     size_t i = 0;
     for (const QuesitoPtr& quesito : quesiti) {
@@ -94,7 +81,7 @@ void Prepara(cQuesiti& quesiti, int risposte, bool mescola, const QString& nomeT
     }
     if (!percorso.isEmpty() && righe.size() > CopiaStampa::IndiceOrdine) {
         const auto ordine = CopiaStampa::LeggiOrdine(righe[CopiaStampa::IndiceOrdine]);
-        if (ordine && Applicabile(*ordine, quesiti, risposte)) {
+        if (ordine && CopiaStampa::OrdineValido(*ordine, quesiti.Count(), risposte)) {
             Applica(*ordine, quesiti, risposte);
             return;
         }

@@ -35,7 +35,9 @@ bool BancaAccettata(const QString& nomeFile) {
 CopiaStampa::Ordine OrdineStampato(const QStringList& righe, const QStringList& impostazioni, int quesiti) {
     if (righe.size() > CopiaStampa::IndiceOrdine) {
         const auto ordine = CopiaStampa::LeggiOrdine(righe[CopiaStampa::IndiceOrdine]);
-        if (!ordine || static_cast<int>(ordine->size()) != quesiti)
+        // Every group must name exactly the printed answers: a damaged line never lets a letter the
+        // paper did not show reach the statistics.
+        if (!ordine || !CopiaStampa::OrdineValido(*ordine, quesiti, RisposteStampate))
             throw CopiaNonValida(QStringLiteral("l'ordine delle risposte stampate è danneggiato"));
         return *ordine;
     }

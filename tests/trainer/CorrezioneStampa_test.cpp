@@ -171,6 +171,10 @@ TEST_F(CorrezioneStampaTest, DamagedCopiesAndCopiesOfAnotherBankAreRefusedWithTh
         {"order", [](QStringList& r) { r[7] = QStringLiteral("ORD:312;312;"); },
          "Errore inaspettato nel caricamento della sessione: l'ordine delle risposte stampate è "
          "danneggiato."},
+        {"answer beyond the paper",
+         [](QStringList& r) { r[7] = QStringLiteral("ORD:312;312;3127;312;312;"); },
+         "Errore inaspettato nel caricamento della sessione: l'ordine delle risposte stampate è "
+         "danneggiato."},
         {"never printed", [](QStringList& r) { r.removeLast(); },
          "Errore inaspettato nel caricamento della sessione: il test non risulta stampato"},
         {"short", [](QStringList& r) { r = r.mid(0, 3); },
