@@ -15,8 +15,11 @@ namespace {
 
 const QChar NonData = QLatin1Char('-');
 
+// The list of corrected tests; its folder is made when missing (a copy may come from elsewhere).
 QString FileCorretti() {
-    return QDir(AppPaths::WritableFile(CopiaStampa::Cartella)).filePath(QStringLiteral("corretti.txt"));
+    const QString cartella = AppPaths::WritableFile(CopiaStampa::Cartella);
+    QDir().mkpath(cartella);
+    return QDir(cartella).filePath(QStringLiteral("corretti.txt"));
 }
 
 } // namespace
@@ -94,8 +97,15 @@ std::optional<Avviso> CorrezioneStampa::Registra(const TestStampato& test, const
     const auto errore = runner.PrelevaErroreStatistiche();
     runner.Rilascia();
     ScriviLog(RevisioneTest::DiTutto(*test.Quesiti()).RigaLog(RegolePunteggio::Carica(), DataOraCorrente()));
-    AnsiText::AppendLine(FileCorretti(), test.Nome() + QLatin1Char('|') + DataOraCorrente());
+    const bool annotato =
+        AnsiText::AppendLine(FileCorretti(), test.Nome() + QLatin1Char('|') + DataOraCorrente());
     Compila(test, {});
+    if (!errore && !annotato)
+        return Avviso{
+            QStringLiteral("Le risposte sono state registrate, ma non è stato possibile annotare il "
+                           "test tra quelli corretti (") +
+                FileCorretti() + QStringLiteral("): una nuova correzione non chiederà conferma."),
+            TitoloAttenzione, Avviso::Icona::Avviso};
     return errore;
 }
 
