@@ -96,7 +96,7 @@ std::optional<Avviso> CorrezioneStampa::Registra(const TestStampato& test, const
     }
     const auto errore = runner.PrelevaErroreStatistiche();
     runner.Rilascia();
-    ScriviLog(RevisioneTest::DiTutto(*test.Quesiti()).RigaLog(RegolePunteggio::Carica(), DataOraCorrente()));
+    RevisioneTest::ScriviRisultato(*test.Quesiti());
     const bool annotato =
         AnsiText::AppendLine(FileCorretti(), test.Nome() + QLatin1Char('|') + DataOraCorrente());
     Compila(test, {});

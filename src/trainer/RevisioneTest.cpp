@@ -1,5 +1,8 @@
 #include "RevisioneTest.h"
 
+#include "DataOra.h"
+#include "ModAssemblaggio.h"
+
 #include "bank/cQuesiti.h"
 
 namespace {
@@ -107,4 +110,8 @@ QString RevisioneTest::RigaLog(const RegolePunteggio& regole, const QString& dat
     return QStringLiteral("RIS:") + dataOra + QLatin1Char('|') + QString::number(m_esatte) +
            QLatin1Char('|') + QString::number(m_errate) + QLatin1Char('|') + QString::number(m_nonDate) +
            QLatin1Char('|') + RegolePunteggio::FormaPunto(Punteggio(regole));
+}
+
+void RevisioneTest::ScriviRisultato(const cQuesiti& quesiti) {
+    ScriviLog(DiTutto(quesiti).RigaLog(RegolePunteggio::Carica(), DataOraCorrente()));
 }

@@ -58,6 +58,8 @@ public:
     QString TestoPunteggio(const RegolePunteggio& regole) const;
     // "RIS:" + dataOra + "|" + right + "|" + wrong + "|" + not answered + "|" + score with a point.
     QString RigaLog(const RegolePunteggio& regole, const QString& dataOra) const;
+    // Appends the finished test's "RIS:" line to the test log, scored by the stored rules.
+    static void ScriviRisultato(const cQuesiti& quesiti);
 
 private:
     void Aggiungi(int numero, const cQuesito& quesito);

@@ -312,7 +312,7 @@ void frmMain::FineTest() {
     m_timCountDown->stop();
     m_completato = true;
     if (gQuesiti && gQuesiti->Count() > 0)
-        ScriviLog(RevisioneTest::DiTutto(*gQuesiti).RigaLog(RegolePunteggio::Carica(), DataOraCorrente()));
+        RevisioneTest::ScriviRisultato(*gQuesiti);
     MostraAvviso(m_runner.AvvisoFine());
     close();
 }
